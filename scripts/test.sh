@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: as built for users, then under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Any failure or sanitizer report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+run_suite() {
+    local tree=$1
+    shift
+    cmake -S . -B "build/$tree" -G Ninja "$@"
+    cmake --build "build/$tree" -j "$jobs"
+    ctest --test-dir "build/$tree" -j "$jobs" --output-on-failure --timeout 300
+}
+
+run_suite release
+run_suite sanitize -DZYQ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

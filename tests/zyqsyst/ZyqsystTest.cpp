@@ -1,0 +1,480 @@
+// The real library through the programs' wrappers: its settings, and its windows driven as a
+// user would, on the offscreen platform.
+#include "frame/Zyqsyst.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+// Readable texts in the failure reports.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+void PrintTo(const QByteArray& bytes, std::ostream* out) {
+    *out << '"'
+         << bytes.toPercentEncoding(" []=;\r\n")
+                .replace("\r", "\\r")
+                .replace("\n", "\\n")
+                .toStdString()
+         << '"';
+}
+
+namespace {
+
+// A settings file as written on Windows: Windows-1252, CRLF line ends, the programs' own
+// section first.
+const QByteArray sampleIni = "[General]\r\n"
+                             "couleur1=0\r\n"
+                             "[Etablissement]\r\n"
+                             "Nom=Coll\xe8ge Les Tilleuls\r\n"
+                             "[Impression]\r\n"
+                             "Police=Arial\r\n"
+                             "Taille=12\r\n"
+                             "[Bases]\r\n"
+                             "Courante=1\r\n"
+                             "[Base1]\r\n"
+                             "Nom=Catalogue du CDI\r\n"
+                             "Documents=document.dbf\r\n"
+                             "Livres=livres.dbf\r\n"
+                             "[Base2]\r\n"
+                             "Nom=Fonds ancien\r\n"
+                             "Documents=ancien/document.dbf\r\n"
+                             "Livres=ancien/livres.dbf\r\n";
+
+const QString choiceTitle = "Choix de la base de données";
+
+std::string utf8(const ShortString& text) {
+    return text.toUtf8();
+}
+
+// Root passes every permission check; for as long as it lives, file access is checked as for
+// an ordinary user.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() : m_root(geteuid() == 0) {
+        if (m_root) {
+            setfsgid(65534);
+            setfsuid(65534);
+        }
+    }
+    ~AsOrdinaryUser() {
+        if (m_root) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    bool m_root;
+};
+
+// What the choice window showed.
+struct Shown {
+    QStringList names;
+    int selected = -1;
+};
+
+class ZyqsystTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        useFolder(m_dir.path());
+    }
+
+    void TearDown() override {
+        m_watch.reset(); // drops the window watches still waiting
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        makeWritable();
+        qunsetenv("ZYQ_DIR");
+    }
+
+    // Makes folder the settings folder.
+    void useFolder(const QString& folder) {
+        m_folder = folder;
+        qputenv("ZYQ_DIR", folder.toUtf8());
+    }
+
+    void makeWritable() const {
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    QString iniPath() const { return m_folder + "/ZYQ2.INI"; }
+
+    void writeIni(const QByteArray& content) const {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+
+    QByteArray readIni() const {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
+    }
+
+    // Runs action on the modal window titled title (and a message box, if asked) once it is
+    // open. A window that does not come fails the test; a wrong one is closed so that the test
+    // goes on.
+    void whenModal(const QString& title, std::function<void(QWidget*)> action,
+                   bool messageBox = false, int tries = 300) {
+        QTimer::singleShot(10, m_watch.get(), [=, this] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (window && window->windowTitle() == title &&
+                (!messageBox || qobject_cast<QMessageBox*>(window))) {
+                action(window);
+                return;
+            }
+            if (tries > 0)
+                return whenModal(title, action, messageBox, tries - 1);
+            ADD_FAILURE() << "no window titled " << title.toStdString();
+            if (window)
+                window->close();
+        });
+    }
+
+    static void click(QWidget* window, QDialogButtonBox::StandardButton which) {
+        auto* buttons = window->findChild<QDialogButtonBox*>();
+        QPushButton* button = buttons ? buttons->button(which) : nullptr;
+        if (!button) {
+            ADD_FAILURE() << "no such button in " << window->windowTitle().toStdString();
+            window->close();
+            return;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Opens the database choice, clicks row (from 0) and OK, or Cancel when row is -1; returns
+    // AFFCHOIX's answer.
+    std::uint8_t choose(int row, Shown* shown = nullptr) {
+        whenModal(choiceTitle, [=](QWidget* window) {
+            auto* list = window->findChild<QListWidget*>("bases");
+            if (!list) {
+                ADD_FAILURE() << "no list of bases";
+                window->close();
+                return;
+            }
+            if (shown) {
+                for (int i = 0; i < list->count(); ++i)
+                    shown->names << list->item(i)->text();
+                shown->selected = list->currentRow();
+            }
+            if (row < 0)
+                return click(window, QDialogButtonBox::Cancel);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+            click(window, QDialogButtonBox::Ok);
+        });
+        return zyq::AFFCHOIX();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+    std::unique_ptr<QObject> m_watch = std::make_unique<QObject>();
+};
+
+TEST_F(ZyqsystTest, QueldirIsTheConfiguredFolderOrTheCurrentOneEndingWithASeparator) {
+    EXPECT_EQ(zyq::QUELDIR().toQString(), m_dir.path() + "/");
+    qputenv("ZYQ_DIR", (m_dir.path() + "/").toUtf8());
+    EXPECT_EQ(zyq::QUELDIR().toQString(), m_dir.path() + "/");
+
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("reglages"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    qputenv("ZYQ_DIR", "reglages");
+    EXPECT_EQ(zyq::QUELDIR().toQString(), m_dir.path() + "/reglages/");
+    qunsetenv("ZYQ_DIR");
+    EXPECT_EQ(zyq::QUELDIR().toQString(), m_dir.path() + "/");
+    QDir::setCurrent(before);
+}
+
+TEST_F(ZyqsystTest, WithoutUsableSettingsEveryAnswerIsTheDefault) {
+    const QByteArray cases[] = {
+        "<no file>",
+        "",
+        "[General]\ncouleur1=255\n",
+        "[Etablissement]\nNom=\n[Impression]\nPolice=\nTaille=\n[Bases]\nCourante=\n"
+        "[Base1]\nNom=\nDocuments=\nLivres=\n",
+    };
+    for (const QByteArray& content : cases) {
+        SCOPED_TRACE(content.toStdString());
+        if (content != "<no file>")
+            writeIni(content);
+        EXPECT_EQ(utf8(zyq::VERSIONETNOM()), "Z.Y.Q. version 2.1");
+        EXPECT_EQ(utf8(zyq::LECODE("ZYQ2.INI")), "");
+        EXPECT_EQ(utf8(zyq::NOMBASE()), "Catalogue");
+        EXPECT_EQ(utf8(zyq::BASEDOC()), "document.dbf");
+        EXPECT_EQ(utf8(zyq::BASELIVR()), "livres.dbf");
+        EXPECT_EQ(utf8(zyq::NOMPOLICE("ZYQ2.INI")), "Courier New");
+        EXPECT_EQ(zyq::TAILLEPOLICE("ZYQ2.INI"), 10);
+    }
+}
+
+TEST_F(ZyqsystTest, SettingsReadTheSameInWindowsAndUtf8Files) {
+    const QByteArray utf8Ini = QString::fromLatin1(sampleIni)
+                                   .toUtf8()
+                                   .replace("\r\n", "\n")
+                                   .replace("Courante=1", "Courante=2");
+    writeIni(sampleIni);
+    EXPECT_EQ(utf8(zyq::LECODE("ZYQ2.INI")), "Collège Les Tilleuls");
+    EXPECT_EQ(utf8(zyq::NOMPOLICE("ZYQ2.INI")), "Arial");
+    EXPECT_EQ(zyq::TAILLEPOLICE("ZYQ2.INI"), 12);
+    EXPECT_EQ(utf8(zyq::NOMBASE()), "Catalogue du CDI");
+    EXPECT_EQ(utf8(zyq::BASEDOC()), "document.dbf");
+    EXPECT_EQ(utf8(zyq::BASELIVR()), "livres.dbf");
+
+    writeIni(utf8Ini);
+    EXPECT_EQ(utf8(zyq::LECODE("ZYQ2.INI")), "Collège Les Tilleuls");
+    EXPECT_EQ(utf8(zyq::NOMBASE()), "Fonds ancien");
+    EXPECT_EQ(utf8(zyq::BASEDOC()), "ancien/document.dbf");
+    EXPECT_EQ(utf8(zyq::BASELIVR()), "ancien/livres.dbf");
+}
+
+TEST_F(ZyqsystTest, TheBaseInUseFollowsCouranteWhenItNamesOne) {
+    const QByteArray twoBases = "[Base1]\nNom=Un\nDocuments=un.dbf\nLivres=unl.dbf\n"
+                                "[Base2]\nNom=Deux\nDocuments=deux.dbf\nLivres=deuxl.dbf\n";
+    struct Case {
+        QByteArray content;
+        const char* name;
+        const char* documents;
+        const char* books;
+    } cases[] = {
+        {"[Bases]\nCourante=2\n" + twoBases, "Deux", "deux.dbf", "deuxl.dbf"},
+        {"[BASES]\n  courante = 2  \n" + twoBases, "Deux", "deux.dbf", "deuxl.dbf"},
+        {twoBases + "[Bases]\nCourante=2\n", "Deux", "deux.dbf", "deuxl.dbf"},
+        {"[Bases]\nCourante=0\n" + twoBases, "Un", "un.dbf", "unl.dbf"},
+        {"[Bases]\nCourante=3\n" + twoBases, "Un", "un.dbf", "unl.dbf"},
+        {"[Bases]\nCourante=deux\n" + twoBases, "Un", "un.dbf", "unl.dbf"},
+        {twoBases, "Un", "un.dbf", "unl.dbf"},
+        // Base3 is missing: Base4 is not one of the bases.
+        {"[Bases]\nCourante=3\n" + twoBases + "[Base4]\nNom=Quatre\n", "Un", "un.dbf", "unl.dbf"},
+        // Keys a base lacks take the defaults.
+        {"[Bases]\nCourante=2\n[Base1]\nNom=Un\n[Base2]\nNom=Deux\n", "Deux", "document.dbf",
+         "livres.dbf"},
+        {"[Bases]\nCourante=2\n[Base1]\nNom=Un\n[Base2]\nLivres=b.dbf\n", "Catalogue 2",
+         "document.dbf", "b.dbf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content.toStdString());
+        writeIni(c.content);
+        EXPECT_EQ(utf8(zyq::NOMBASE()), c.name);
+        EXPECT_EQ(utf8(zyq::BASEDOC()), c.documents);
+        EXPECT_EQ(utf8(zyq::BASELIVR()), c.books);
+    }
+}
+
+TEST_F(ZyqsystTest, APrinterSizeOutsideOneTo127PointsIsTen) {
+    const std::pair<const char*, int> cases[] = {
+        {"12", 12}, {"1", 1},      {"127", 127}, {"0", 10}, {"128", 10},
+        {"-3", 10}, {"douze", 10}, {"12.5", 10}, {"", 10},  {"99999999999", 10},
+    };
+    for (const auto& [value, points] : cases) {
+        SCOPED_TRACE(value);
+        writeIni(QByteArray("[Impression]\nTaille=") + value + "\n");
+        EXPECT_EQ(zyq::TAILLEPOLICE("ZYQ2.INI"), points);
+    }
+}
+
+TEST_F(ZyqsystTest, ABareFileNameIsLookedForInTheSettingsFolderAnyOtherAsGiven) {
+    writeIni("[Etablissement]\nNom=Ici\n[Impression]\nPolice=Ici Mono\nTaille=9\n");
+    QTemporaryDir elsewhere;
+    QFile other(elsewhere.filePath("autre.ini"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("[Etablissement]\nNom=Ailleurs\n[Impression]\nPolice=Ailleurs Sans\nTaille=14\n");
+    other.close();
+    const ShortString otherName = ShortString::fromQString(other.fileName());
+
+    EXPECT_EQ(utf8(zyq::LECODE("ZYQ2.INI")), "Ici");
+    EXPECT_EQ(utf8(zyq::NOMPOLICE("ZYQ2.INI")), "Ici Mono");
+    EXPECT_EQ(zyq::TAILLEPOLICE("ZYQ2.INI"), 9);
+    EXPECT_EQ(utf8(zyq::LECODE(otherName)), "Ailleurs");
+    EXPECT_EQ(utf8(zyq::NOMPOLICE(otherName)), "Ailleurs Sans");
+    EXPECT_EQ(zyq::TAILLEPOLICE(otherName), 14);
+    EXPECT_EQ(utf8(zyq::LECODE("absent.ini")), "");
+    EXPECT_EQ(zyq::TAILLEPOLICE("absent.ini"), 10);
+}
+
+TEST_F(ZyqsystTest, MissingBuffersAreTakenAsEmptyTexts) {
+    writeIni("[Etablissement]\nNom=Ici\n");
+    unsigned char result[ShortString::BufferSize];
+    LECODE(nullptr, result);
+    EXPECT_EQ(ShortString::fromBuffer(result), ShortString(""));
+    VERSIONETNOM(nullptr);
+    EXPECT_EQ(TAILLEPOLICE(nullptr), 10);
+}
+
+TEST_F(ZyqsystTest, TheMessageWindowShowsTheTitleAndBothLinesUntilOk) {
+    QString title, text;
+    bool information = false;
+    whenModal("Rechercher un document", [&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        information = box->icon() == QMessageBox::Information;
+        click(window, QDialogButtonBox::Ok);
+    });
+    zyq::AFFMESSA("Rechercher un document", "ATTENTION recherche impossible",
+                  "Veuillez sélectionner un mot");
+    EXPECT_EQ(title, "Rechercher un document");
+    EXPECT_EQ(text, "ATTENTION recherche impossible\nVeuillez sélectionner un mot");
+    EXPECT_TRUE(information);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ZyqsystTest, TheAboutWindowShowsTheLogoVersionAndEstablishmentUntilOk) {
+    writeIni(sampleIni);
+    QString version, establishment;
+    QImage logo;
+    whenModal("À propos de Z.Y.Q.", [&](QWidget* window) {
+        if (auto* label = window->findChild<QLabel*>("version"))
+            version = label->text();
+        if (auto* label = window->findChild<QLabel*>("etablissement"))
+            establishment = label->text();
+        if (auto* label = window->findChild<QLabel*>("logo"))
+            logo = label->pixmap().toImage();
+        click(window, QDialogButtonBox::Ok);
+    });
+    zyq::AFFILOGO();
+    EXPECT_EQ(version, "Z.Y.Q. version 2.1");
+    EXPECT_EQ(establishment, "Collège Les Tilleuls");
+    ASSERT_EQ(logo.size(), QSize(96, 96));
+    // The tile is maroon and the book pale: both show.
+    EXPECT_EQ(logo.pixelColor(4, 48), QColor(128, 0, 0));
+    EXPECT_EQ(logo.pixelColor(24, 36), QColor(253, 254, 228));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ZyqsystTest, ChoosingABaseMakesItCurrentAndRewritesOnlyTheCouranteLine) {
+    writeIni(sampleIni);
+    Shown shown;
+    EXPECT_NE(choose(1, &shown), 0);
+    EXPECT_EQ(shown.names, QStringList({"Catalogue du CDI", "Fonds ancien"}));
+    EXPECT_EQ(shown.selected, 0);
+    EXPECT_EQ(utf8(zyq::NOMBASE()), "Fonds ancien");
+    EXPECT_EQ(utf8(zyq::BASEDOC()), "ancien/document.dbf");
+    EXPECT_EQ(utf8(zyq::BASELIVR()), "ancien/livres.dbf");
+    EXPECT_EQ(readIni(), QByteArray(sampleIni).replace("Courante=1", "Courante=2"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"ZYQ2.INI"}));
+
+    Shown again;
+    choose(0, &again);
+    EXPECT_EQ(again.selected, 1);
+    EXPECT_EQ(readIni(), sampleIni);
+}
+
+TEST_F(ZyqsystTest, CancellingOrKeepingTheSameBaseChangesNothing) {
+    writeIni(sampleIni);
+    EXPECT_EQ(choose(-1), 0);
+    EXPECT_EQ(readIni(), sampleIni);
+    EXPECT_EQ(utf8(zyq::NOMBASE()), "Catalogue du CDI");
+
+    const QDateTime written = QFileInfo(iniPath()).lastModified();
+    EXPECT_NE(choose(0), 0);
+    EXPECT_EQ(readIni(), sampleIni);
+    EXPECT_EQ(QFileInfo(iniPath()).lastModified(), written);
+
+    // Without a settings file there is only the default base to choose.
+    QFile::remove(iniPath());
+    Shown shown;
+    EXPECT_NE(choose(0, &shown), 0);
+    EXPECT_EQ(shown.names, QStringList({"Catalogue"}));
+    EXPECT_FALSE(QFile::exists(iniPath()));
+}
+
+TEST_F(ZyqsystTest, TheStoredChoiceKeepsEveryOtherByteOfTheFile) {
+    const QByteArray bases = "[Base1]\nNom=Un\n[Base2]\nNom=Deux\n";
+    const QByteArray crlfBases = "[Base1]\r\nNom=Un\r\n[Base2]\r\nNom=Deux\r\n";
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"[Bases]\nCourante=1\n" + bases, "[Bases]\nCourante=2\n" + bases},
+        {"[Bases]\n" + bases, "[Bases]\nCourante=2\n" + bases},
+        {"[Bases]\r\n" + crlfBases, "[Bases]\r\nCourante=2\r\n" + crlfBases},
+        {bases.chopped(1), bases + "[Bases]\nCourante=2\n"},
+        {crlfBases, crlfBases + "[Bases]\r\nCourante=2\r\n"},
+        {bases + "[Bases]", bases + "[Bases]\nCourante=2\n"},
+        {bases + "[Bases]\nCourante=1", bases + "[Bases]\nCourante=2"},
+        {"[ bases ]\n\t courante = 1  \n" + bases, "[ bases ]\n\t courante =2\n" + bases},
+        // Only the key the settings reader takes: not a comment, not another section's.
+        {"[General]\nCourante=1\n[Bases]\n;Courante=1\nCourante=1\n" + bases,
+         "[General]\nCourante=1\n[Bases]\n;Courante=1\nCourante=2\n" + bases},
+        {"[Bases]\nAutre=x\n" + bases + "[Bases]\nCourante=1\n",
+         "[Bases]\nAutre=x\n" + bases + "[Bases]\nCourante=2\n"},
+    };
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before.toStdString());
+        writeIni(before);
+        EXPECT_NE(choose(1), 0);
+        EXPECT_EQ(readIni(), after);
+        EXPECT_EQ(utf8(zyq::NOMBASE()), "Deux");
+    }
+}
+
+TEST_F(ZyqsystTest, ASettingsFileThatCannotBeWrittenIsReportedAndLeftIntact) {
+    struct Case {
+        const char* what;
+        QFile::Permissions folder;
+        QFile::Permissions file;
+        QString reason;
+    };
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const Case cases[] = {
+        {"read-only folder", readable | enterable, readable | QFile::WriteOwner | QFile::WriteOther,
+         "le dossier « " + m_dir.filePath("read-only folder") + " » est protégé en écriture"},
+        {"read-only file", readable | enterable | QFile::WriteOwner | QFile::WriteOther, readable,
+         "le fichier de paramètres « " + m_dir.filePath("read-only file/ZYQ2.INI") +
+             " » est protégé en écriture"},
+    };
+    // An ordinary user must reach the settings folders.
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner | readable | enterable));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A folder of its own, as a choice that could not be stored holds for the session.
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(c.what));
+        useFolder(m_dir.filePath(c.what));
+        writeIni(sampleIni);
+        ASSERT_TRUE(QFile::setPermissions(iniPath(), c.file));
+        ASSERT_TRUE(QFile::setPermissions(m_folder, c.folder));
+
+        QString message;
+        whenModal(
+            choiceTitle,
+            [&](QWidget* window) {
+                message = qobject_cast<QMessageBox*>(window)->text();
+                click(window, QDialogButtonBox::Ok);
+            },
+            true);
+        std::uint8_t answer;
+        {
+            AsOrdinaryUser user;
+            answer = choose(1);
+        }
+        EXPECT_NE(answer, 0);
+        EXPECT_EQ(message, "Le choix de la base « Fonds ancien » n'a pas pu être enregistré : " +
+                               c.reason + ".\nIl vaut jusqu'à la fermeture du programme.");
+        EXPECT_EQ(readIni(), sampleIni);
+        EXPECT_EQ(QDir(m_folder).entryList(QDir::Files), QStringList({"ZYQ2.INI"}));
+        // The choice still holds while the program runs.
+        EXPECT_EQ(utf8(zyq::NOMBASE()), "Fonds ancien");
+        EXPECT_EQ(utf8(zyq::BASEDOC()), "ancien/document.dbf");
+        makeWritable();
+    }
+}
+
+} // namespace

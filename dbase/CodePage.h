@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dbase {
+
+// One of the single-byte code pages that dBase tables are written in. Bytes below 80h are ASCII
+// in every one of them; the upper half comes from the page's standard mapping.
+class CodePage {
+public:
+    // The code page numbered `number` (437, 850, 852, 861, 865, 866, 1250 to 1254), or nullptr.
+    static const CodePage* find(int number);
+    // The code page a table's language-driver byte names, or 0 when the byte names none.
+    static int fromLanguageDriver(std::uint8_t driverId);
+
+    int number() const { return m_number; }
+    // The Unicode value of `byte` (U+FFFD for the few bytes a page leaves unassigned).
+    char32_t decode(std::uint8_t byte) const { return m_unicode[byte]; }
+    // Appends the UTF-8 form of `bytes` to `out`.
+    void appendUtf8(std::string_view bytes, std::string& out) const;
+    // The byte that stands for every byte of the same folded letter (see foldLetter): two bytes
+    // match in LIKE exactly when their folded bytes are equal.
+    std::uint8_t folded(std::uint8_t byte) const { return m_folded[byte]; }
+    const std::array<std::uint8_t, 256>& foldedBytes() const { return m_folded; }
+    // The folded byte of the folded letter `letter`, or -1 when no byte of the page folds to it.
+    int foldedByteOf(char32_t letter) const;
+    // True when every byte of `bytes` is ASCII, so that the bytes are already UTF-8.
+    static bool isAscii(std::string_view bytes);
+
+private:
+    CodePage(int number, const std::array<char16_t, 128>& upperHalf);
+
+    int m_number;
+    std::array<char32_t, 256> m_unicode{};
+    // The UTF-8 form of each byte, up to three bytes, and its length.
+    std::array<std::array<char, 3>, 256> m_utf8{};
+    std::array<std::uint8_t, 256> m_utf8Length{};
+    std::array<std::uint8_t, 256> m_folded{};
+    std::array<char32_t, 256> m_foldedLetter{};
+
+    friend struct CodePageTables;
+};
+
+// Appends the UTF-8 form of one Unicode value.
+void appendUtf8(char32_t unicode, std::string& out);
+
+} // namespace dbase

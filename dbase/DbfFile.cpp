@@ -1,0 +1,401 @@
+#include "dbase/DbfFile.h"
+
+#include "dbase/CodePage.h"
+#include "dbase/FileLookup.h"
+#include "platform/core/Exceptions.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dbase {
+
+namespace {
+
+constexpr std::size_t HeaderSize = 32;
+constexpr std::size_t DescriptorSize = 32;
+// dBase allows 255 fields at most; past this many descriptors the list is not a list.
+constexpr std::size_t MaxFields = 1024;
+// Beyond this a table is not a dBase table (its own limit is 2 GB); refusing keeps the snapshot's
+// allocation bounded by something sane.
+constexpr std::uint64_t MaxFileSize = std::uint64_t(4) << 30;
+
+std::uint16_t le16(const char* at) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(at[0]) |
+                                      static_cast<std::uint8_t>(at[1]) << 8);
+}
+
+std::uint32_t le32(const char* at) {
+    return std::uint32_t(le16(at)) | std::uint32_t(le16(at + 2)) << 16;
+}
+
+std::uint32_t be32(const char* at) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<std::uint8_t>(at[i]);
+    return value;
+}
+
+std::string hexByte(std::uint8_t byte) {
+    const char* digits = "0123456789ABCDEF";
+    return std::string{digits[byte >> 4], digits[byte & 15], 'h'};
+}
+
+[[noreturn]] void damaged(const std::string& displayName, const std::string& what) {
+    throw EDatabaseError("Table endommagée : '" + displayName + "' : " + what);
+}
+
+std::string systemError(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "accès refusé";
+    case EISDIR:
+        return "c'est un dossier";
+    case ENOENT:
+        return "fichier absent";
+    case EIO:
+        return "erreur d'entrée-sortie";
+    default:
+        return "erreur système " + std::to_string(error);
+    }
+}
+
+FileIdentity identityOf(const struct stat& info) {
+    FileIdentity identity;
+    identity.device = info.st_dev;
+    identity.inode = info.st_ino;
+    identity.size = static_cast<std::uint64_t>(info.st_size);
+    identity.modifiedSeconds = info.st_mtim.tv_sec;
+    identity.modifiedNanoseconds = info.st_mtim.tv_nsec;
+    identity.exists = true;
+    return identity;
+}
+
+struct ReadFile {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    FileIdentity identity;
+};
+
+// Reads a whole file into an owned buffer. A file that shrinks while it is read gives what was
+// there; one that grows gives the size it had when opened.
+ReadFile readWhole(const std::string& path, const std::string& displayName) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            throw EDatabaseError("Table introuvable : '" + displayName + "'");
+        throw EDatabaseError("Table illisible : '" + displayName + "' (" + systemError(error) +
+                             ")");
+    }
+    struct Closer {
+        int descriptor;
+        ~Closer() { ::close(descriptor); }
+    } closer{descriptor};
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0)
+        throw EDatabaseError("Table illisible : '" + displayName + "' (" + systemError(errno) +
+                             ")");
+    if (!S_ISREG(info.st_mode))
+        throw EDatabaseError("Table illisible : '" + displayName + "' (ce n'est pas un fichier)");
+    ReadFile file;
+    file.identity = identityOf(info);
+    if (file.identity.size > MaxFileSize)
+        damaged(displayName, "le fichier fait " + std::to_string(file.identity.size) +
+                                 " octets, plus qu'une table dBase ne peut en contenir");
+    const auto size = static_cast<std::size_t>(file.identity.size);
+    file.bytes = std::make_unique_for_overwrite<char[]>(size + 1);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(descriptor, file.bytes.get() + done, size - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw EDatabaseError("Table illisible : '" + displayName + "' (" + systemError(errno) +
+                                 ")");
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    file.size = done;
+    return file;
+}
+
+std::string fieldName(const char* descriptor, const CodePage& codePage) {
+    std::size_t length = 0;
+    while (length < 11 && descriptor[length] != '\0')
+        ++length;
+    std::string raw(descriptor, length);
+    while (!raw.empty() && raw.back() == ' ')
+        raw.pop_back();
+    std::string name;
+    codePage.appendUtf8(raw, name);
+    return name;
+}
+
+std::string declaredTypeOf(const DbfField& field) {
+    const std::string width = std::to_string(field.width);
+    switch (field.type) {
+    case 'C':
+        return "CHAR(" + width + ")";
+    case 'N':
+        return "NUMERIC(" + width + "," + std::to_string(field.decimals) + ")";
+    case 'F':
+        return "FLOAT(" + width + "," + std::to_string(field.decimals) + ")";
+    case 'D':
+        return "DATE";
+    case 'L':
+        return "LOGICAL";
+    case 'M':
+        return "MEMO";
+    default:
+        return "TEXT(" + width + ")";
+    }
+}
+
+// The sibling of `path` with the extension `extension`, whatever the case of either.
+std::optional<std::string> sibling(const std::string& path, const std::string& extension) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    const std::string stem =
+        (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+            ? path.substr(0, dot)
+            : path;
+    return findIgnoringCase(stem + extension);
+}
+
+} // namespace
+
+FileIdentity FileIdentity::of(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    return identityOf(info);
+}
+
+std::shared_ptr<const DbfFile> DbfFile::load(const std::string& path,
+                                             const std::string& displayName, int defaultCodePage) {
+    std::shared_ptr<DbfFile> table(new DbfFile);
+    table->m_path = path;
+    table->m_displayName = displayName;
+    table->m_defaultCodePage = defaultCodePage;
+    ReadFile file = readWhole(path, displayName);
+    table->m_bytes = std::move(file.bytes);
+    table->m_size = file.size;
+    table->m_identity = file.identity;
+    table->checkHeader();
+    table->loadMemo();
+    return table;
+}
+
+void DbfFile::checkHeader() {
+    const char* bytes = m_bytes.get();
+    const auto fail = [this](const std::string& what) { damaged(m_displayName, what); };
+    if (m_size < HeaderSize + 1)
+        fail("le fichier fait " + std::to_string(m_size) +
+             " octets, moins qu'un en-tête dBase (33 octets au moins)");
+    const auto version = static_cast<std::uint8_t>(bytes[0]);
+    switch (version) {
+    case 0x03:
+    case 0x83:
+    case 0x8B:
+    case 0x43:
+    case 0x63:
+    case 0xCB:
+    case 0xF5:
+        break;
+    default:
+        fail("ce n'est pas une table dBase (octet de version " + hexByte(version) + ")");
+    }
+    m_recordCount = le32(bytes + 4);
+    m_headerLength = le16(bytes + 8);
+    m_recordLength = le16(bytes + 10);
+    if (m_headerLength > m_size)
+        fail("l'en-tête annonce " + std::to_string(m_headerLength) +
+             " octets mais le fichier n'en fait que " + std::to_string(m_size));
+
+    const int driverPage = CodePage::fromLanguageDriver(static_cast<std::uint8_t>(bytes[29]));
+    m_codePage = CodePage::find(driverPage != 0 ? driverPage : m_defaultCodePage);
+    if (!m_codePage)
+        m_codePage = CodePage::find(1252);
+
+    // The descriptors, up to their terminator, each one wholly inside the file.
+    std::size_t at = HeaderSize;
+    std::size_t count = 0;
+    while (true) {
+        if (at >= m_size || count > MaxFields)
+            fail("la liste des champs n'a pas de fin (octet 0Dh absent)");
+        if (bytes[at] == '\x0D')
+            break;
+        if (at + DescriptorSize > m_size)
+            fail("la liste des champs n'a pas de fin (octet 0Dh absent)");
+        at += DescriptorSize;
+        ++count;
+    }
+    if (count == 0)
+        fail("elle n'a aucun champ");
+    if (m_headerLength < at + 1)
+        fail("l'en-tête annonce " + std::to_string(m_headerLength) + " octets, trop peu pour ses " +
+             std::to_string(count) + " champs (" + std::to_string(at + 1) + " octets au moins)");
+    if (m_recordLength == 0)
+        fail("la longueur des enregistrements est nulle");
+
+    std::size_t offset = 1;
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* descriptor = bytes + HeaderSize + i * DescriptorSize;
+        DbfField field;
+        field.name = fieldName(descriptor, *m_codePage);
+        field.type = descriptor[11];
+        field.width = static_cast<std::uint8_t>(descriptor[16]);
+        field.decimals = static_cast<std::uint8_t>(descriptor[17]);
+        field.offset = offset;
+        const std::string label =
+            "le champ " + (field.name.empty() ? "n° " + std::to_string(i + 1) : field.name);
+        if (field.name.empty())
+            fail(label + " n'a pas de nom");
+        std::string upperName;
+        for (const char c : field.name)
+            upperName += (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+        if (!names.insert(upperName).second)
+            fail("deux champs s'appellent " + field.name);
+        if (field.width == 0)
+            fail(label + " a une largeur nulle");
+        const auto widthIs = [&](const std::string& expected) {
+            fail(label + " (type " + std::string(1, field.type) + ") a une largeur de " +
+                 std::to_string(field.width) + " octets au lieu de " + expected);
+        };
+        switch (field.type) {
+        case 'N':
+        case 'F':
+            if (field.width > 32)
+                widthIs("32 au plus");
+            if (field.decimals >= field.width && field.decimals > 0)
+                fail(label + " a " + std::to_string(field.decimals) +
+                     " décimales pour une largeur de " + std::to_string(field.width));
+            break;
+        case 'D':
+            if (field.width != 8)
+                widthIs("8");
+            field.decimals = 0;
+            break;
+        case 'L':
+            if (field.width != 1)
+                widthIs("1");
+            field.decimals = 0;
+            break;
+        case 'M':
+            if (field.width > 10)
+                widthIs("10 au plus");
+            field.decimals = 0;
+            break;
+        default:
+            field.decimals = 0;
+            break;
+        }
+        field.declaredType = declaredTypeOf(field);
+        offset += static_cast<std::size_t>(field.width);
+        m_fields.push_back(std::move(field));
+    }
+    if (offset > m_recordLength)
+        fail("ses champs occupent " + std::to_string(offset) +
+             " octets par enregistrement mais l'en-tête n'en annonce que " +
+             std::to_string(m_recordLength));
+    // 64-bit arithmetic: count times length cannot wrap as it does in 32 bits.
+    const std::uint64_t available = m_size - m_headerLength;
+    if (std::uint64_t(m_recordCount) * m_recordLength > available)
+        fail("l'en-tête annonce " + std::to_string(m_recordCount) + " enregistrements de " +
+             std::to_string(m_recordLength) + " octets mais le fichier n'en contient que " +
+             std::to_string(available / m_recordLength));
+}
+
+void DbfFile::loadMemo() {
+    bool hasMemo = false;
+    for (const DbfField& field : m_fields)
+        hasMemo = hasMemo || field.type == 'M';
+    if (!hasMemo)
+        return;
+    std::optional<std::string> found;
+    if (version() == 0xF5) {
+        found = sibling(m_path, ".fpt");
+        if (found)
+            m_memoKind = MemoKind::Fpt;
+    }
+    if (!found) {
+        found = sibling(m_path, ".dbt");
+        if (found)
+            m_memoKind = MemoKind::Dbt;
+    }
+    if (!found)
+        return;
+    ReadFile file;
+    try {
+        file = readWhole(*found, m_displayName);
+    } catch (const EDatabaseError&) {
+        // An unreadable memo file reads as no memo file: the table itself is sound.
+        m_memoKind = MemoKind::None;
+        return;
+    }
+    m_memoPath = *found;
+    m_memoIdentity = file.identity;
+    m_memoBytes = std::move(file.bytes);
+    m_memoSize = file.size;
+    m_memoBlockSize = 512;
+    if (m_memoKind == MemoKind::Fpt && m_memoSize >= 8) {
+        const std::size_t size = static_cast<std::uint8_t>(m_memoBytes[6]) << 8 |
+                                 static_cast<std::uint8_t>(m_memoBytes[7]);
+        if (size != 0)
+            m_memoBlockSize = size;
+    } else if (m_memoKind == MemoKind::Dbt && (version() == 0x8B || version() == 0xCB) &&
+               m_memoSize >= 22) {
+        const std::size_t size = le16(m_memoBytes.get() + 20);
+        if (size >= 32)
+            m_memoBlockSize = size;
+    }
+}
+
+std::string_view DbfFile::memo(std::string_view fieldBytes) const {
+    if (m_memoKind == MemoKind::None)
+        return {};
+    std::uint64_t block = 0;
+    bool digits = false;
+    for (const char c : fieldBytes) {
+        if (c == ' ' || c == '\0')
+            continue;
+        if (c < '0' || c > '9')
+            return {};
+        block = block * 10 + std::uint64_t(c - '0');
+        digits = true;
+        if (block > m_memoSize)
+            return {};
+    }
+    if (!digits || block == 0)
+        return {};
+    const std::uint64_t start = block * m_memoBlockSize;
+    if (start >= m_memoSize)
+        return {};
+    const char* at = m_memoBytes.get() + start;
+    const std::size_t left = m_memoSize - static_cast<std::size_t>(start);
+    if (m_memoKind == MemoKind::Fpt) {
+        if (left < 8)
+            return {};
+        const std::uint32_t length = be32(at + 4);
+        return std::string_view(at + 8, std::min<std::size_t>(length, left - 8));
+    }
+    // dBase IV blocks carry their length; dBase III text runs to its end-of-file mark.
+    if (left >= 8 && static_cast<std::uint8_t>(at[0]) == 0xFF &&
+        static_cast<std::uint8_t>(at[1]) == 0xFF && at[2] == 0x08 && at[3] == 0x00) {
+        const std::uint32_t length = le32(at + 4);
+        const std::size_t text = length >= 8 ? length - 8 : 0;
+        return std::string_view(at + 8, std::min<std::size_t>(text, left - 8));
+    }
+    std::size_t length = 0;
+    while (length < left && at[length] != '\x1A')
+        ++length;
+    return std::string_view(at, length);
+}
+
+} // namespace dbase

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dbase {
+
+class CodePage;
+
+// One field of a table, as its descriptor gives it and checked against the record.
+struct DbfField {
+    std::string name;         // UTF-8
+    char type = 'C';          // C, N, F, D, L, M, or any other letter (read as raw text)
+    int width = 0;            // bytes in the record
+    int decimals = 0;         // N and F only
+    std::size_t offset = 0;   // from the start of the record, the deletion flag included
+    std::string declaredType; // CHAR(50), NUMERIC(9,0), FLOAT(20,4), DATE, LOGICAL, MEMO, TEXT(n)
+};
+
+// What tells one state of a file from another: a file whose identity has not changed since it
+// was read is not read again.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool exists = false;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+
+    // The identity of the file at `path` now (`exists` false when there is none).
+    static FileIdentity of(const std::string& path);
+};
+
+// A snapshot of a dBase III/IV or FoxPro 2 table (and of its memo file): the whole file read into
+// memory with read(), never mapped, and checked against its header before any record is used.
+class DbfFile {
+public:
+    // Reads the table at `path`. `displayName` names it in messages. `defaultCodePage` is used when
+    // the language-driver byte names no code page. Throws EDatabaseError (French) when the file
+    // cannot be read or its header does not fit the file.
+    static std::shared_ptr<const DbfFile> load(const std::string& path,
+                                               const std::string& displayName, int defaultCodePage);
+
+    const std::string& path() const { return m_path; }
+    const std::string& displayName() const { return m_displayName; }
+    const FileIdentity& identity() const { return m_identity; }
+    const FileIdentity& memoIdentity() const { return m_memoIdentity; }
+    const std::string& memoPath() const { return m_memoPath; }
+    const std::vector<DbfField>& fields() const { return m_fields; }
+    const CodePage& codePage() const { return *m_codePage; }
+    std::uint8_t version() const { return static_cast<std::uint8_t>(m_bytes[0]); }
+
+    // Records as the header counts them, deleted ones included.
+    std::uint32_t recordCount() const { return m_recordCount; }
+    std::size_t recordLength() const { return m_recordLength; }
+    // The first byte of the first record; records follow each other without gaps.
+    const char* records() const { return m_bytes.get() + m_headerLength; }
+    const char* record(std::uint32_t index) const {
+        return records() + std::size_t(index) * m_recordLength;
+    }
+    bool isDeleted(std::uint32_t index) const { return *record(index) == '*'; }
+
+    // The raw bytes of the memo that a memo field's bytes point to; empty when there is no memo
+    // file or the block is not in it.
+    std::string_view memo(std::string_view fieldBytes) const;
+
+private:
+    DbfFile() = default;
+    void checkHeader();
+    void loadMemo();
+
+    std::string m_path;
+    std::string m_displayName;
+    FileIdentity m_identity;
+    std::unique_ptr<char[]> m_bytes;
+    std::size_t m_size = 0;
+    std::size_t m_headerLength = 0;
+    std::size_t m_recordLength = 0;
+    std::uint32_t m_recordCount = 0;
+    std::vector<DbfField> m_fields;
+    const CodePage* m_codePage = nullptr;
+    int m_defaultCodePage = 1252;
+
+    std::string m_memoPath;
+    FileIdentity m_memoIdentity;
+    std::unique_ptr<char[]> m_memoBytes;
+    std::size_t m_memoSize = 0;
+    enum class MemoKind { None, Dbt, Fpt } m_memoKind = MemoKind::None;
+    std::size_t m_memoBlockSize = 512;
+};
+
+} // namespace dbase

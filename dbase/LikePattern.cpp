@@ -1,0 +1,156 @@
+#include "dbase/LikePattern.h"
+
+#include "dbase/CodePage.h"
+#include "dbase/Folding.h"
+
+namespace dbase {
+
+namespace {
+
+// The classic wildcard walk: on a mismatch, go back to the last '%' and let it take one more
+// character. Linear memory, no recursion, at worst pattern length times text length steps.
+template <typename Element, typename Text>
+bool wildcardMatch(const std::vector<Element>& pattern, Text text, Element anyOne, Element anyRun) {
+    std::size_t p = 0;
+    std::size_t runAt = std::size_t(-1);
+    Text runText = text;
+    while (!text.atEnd()) {
+        if (p < pattern.size() && pattern[p] == anyRun) {
+            runAt = p++;
+            runText = text;
+            continue;
+        }
+        if (p < pattern.size() && (pattern[p] == anyOne || pattern[p] == text.peek())) {
+            ++p;
+            text.advance();
+            continue;
+        }
+        if (runAt == std::size_t(-1))
+            return false;
+        p = runAt + 1;
+        runText.advance();
+        text = runText;
+    }
+    while (p < pattern.size() && pattern[p] == anyRun)
+        ++p;
+    return p == pattern.size();
+}
+
+struct Utf8Text {
+    const char* at;
+    const char* end;
+    char32_t current = 0;
+    const char* next = nullptr;
+    Utf8Text(const char* begin, const char* stop) : at(begin), end(stop) { load(); }
+    void load() {
+        if (at < end) {
+            next = at;
+            current = foldLetter(nextUtf8(next, end));
+        }
+    }
+    bool atEnd() const { return at >= end; }
+    char32_t peek() const { return current; }
+    void advance() {
+        at = next;
+        load();
+    }
+};
+
+struct ByteText {
+    const std::uint8_t* at;
+    const std::uint8_t* end;
+    const std::uint8_t* folded;
+    bool atEnd() const { return at >= end; }
+    std::int16_t peek() const { return folded[*at]; }
+    void advance() { ++at; }
+};
+
+} // namespace
+
+char32_t nextUtf8(const char*& at, const char* end) {
+    const auto lead = static_cast<std::uint8_t>(*at++);
+    if (lead < 0x80)
+        return lead;
+    int extra = 0;
+    char32_t value = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        value = lead & 0x07;
+    } else {
+        return 0xFFFD;
+    }
+    if (end - at < extra)
+        return 0xFFFD;
+    for (int i = 0; i < extra; ++i)
+        if ((static_cast<std::uint8_t>(at[i]) & 0xC0) != 0x80)
+            return 0xFFFD;
+    for (int i = 0; i < extra; ++i)
+        value = (value << 6) | (static_cast<std::uint8_t>(*at++) & 0x3F);
+    return value;
+}
+
+LikePattern::LikePattern(std::string_view utf8Pattern, char32_t escape) {
+    const char* at = utf8Pattern.data();
+    const char* end = at + utf8Pattern.size();
+    while (at < end) {
+        char32_t character = nextUtf8(at, end);
+        if (character == escape && at < end) {
+            m_elements.push_back(foldLetter(nextUtf8(at, end)));
+        } else if (character == U'%') {
+            // A run of '%' means no more than one.
+            if (m_elements.empty() || m_elements.back() != AnyRun)
+                m_elements.push_back(AnyRun);
+        } else if (character == U'_') {
+            m_elements.push_back(AnyOne);
+        } else {
+            m_elements.push_back(foldLetter(character));
+        }
+    }
+}
+
+bool LikePattern::matches(std::string_view text) const {
+    return wildcardMatch<char32_t>(m_elements, Utf8Text(text.data(), text.data() + text.size()),
+                                   AnyOne, AnyRun);
+}
+
+BytePattern LikePattern::forCodePage(const CodePage& codePage) const {
+    BytePattern bytes;
+    bytes.m_folded = codePage.foldedBytes().data();
+    for (const char32_t element : m_elements) {
+        if (element == AnyOne) {
+            bytes.m_elements.push_back(BytePattern::AnyOne);
+        } else if (element == AnyRun) {
+            bytes.m_elements.push_back(BytePattern::AnyRun);
+        } else {
+            const int byte = codePage.foldedByteOf(element);
+            if (byte < 0)
+                bytes.m_matchesNothing = true;
+            bytes.m_elements.push_back(static_cast<std::int16_t>(byte < 0 ? 0 : byte));
+        }
+    }
+    const auto& e = bytes.m_elements;
+    if (e.size() >= 3 && e.front() == BytePattern::AnyRun && e.back() == BytePattern::AnyRun) {
+        std::string literal;
+        for (std::size_t i = 1; i + 1 < e.size() && e[i] >= 0; ++i)
+            literal += static_cast<char>(e[i]);
+        if (literal.size() + 2 == e.size())
+            bytes.m_contained = literal;
+    }
+    return bytes;
+}
+
+bool BytePattern::matches(const char* data, std::size_t length) const {
+    if (m_matchesNothing)
+        return false;
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(data);
+    return wildcardMatch<std::int16_t>(m_elements, ByteText{begin, begin + length, m_folded},
+                                       AnyOne, AnyRun);
+}
+
+} // namespace dbase

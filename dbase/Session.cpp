@@ -1,0 +1,457 @@
+#include "dbase/Session.h"
+
+#include "dbase/CodePage.h"
+#include "dbase/DbfFile.h"
+#include "dbase/FileLookup.h"
+#include "dbase/LikePattern.h"
+#include "dbase/SqlTokenizer.h"
+#include "dbase/VirtualTable.h"
+#include "platform/core/Exceptions.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace dbase {
+
+namespace {
+
+// Tables kept bound (with their snapshots) once no statement names them any more.
+constexpr std::size_t MaxBoundTables = 8;
+constexpr const char* InternalPrefix = "zyq_dbf_";
+// SQLite's own limit on LIKE patterns, for the engine's LIKE too.
+constexpr int MaxLikePattern = 50000;
+
+// Functions a statement may call: text, numbers, dates, aggregates. Nothing that makes large
+// values from nothing, reads files or tells about the engine.
+bool isAllowedFunction(std::string_view name) {
+    static const char* const allowed[] = {
+        "abs",   "avg",          "char",     "coalesce", "count",     "date",      "datetime",
+        "glob",  "group_concat", "ifnull",   "iif",      "instr",     "julianday", "length",
+        "like",  "lower",        "ltrim",    "max",      "min",       "nullif",    "replace",
+        "round", "rtrim",        "strftime", "substr",   "substring", "sum",       "time",
+        "total", "trim",         "typeof",   "unicode",  "upper"};
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + 32);
+    return std::find_if(std::begin(allowed), std::end(allowed), [&](const char* candidate) {
+               return lower == candidate;
+           }) != std::end(allowed);
+}
+
+std::string excerpt(std::string_view text) {
+    constexpr std::size_t Longest = 60;
+    if (text.size() <= Longest)
+        return std::string(text);
+    std::size_t cut = Longest;
+    // Never cut inside a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(text.substr(0, cut)) + "…";
+}
+
+std::string syntaxErrorNear(std::string_view token) {
+    return "Erreur de syntaxe dans la requête près de « " + excerpt(token) + " »";
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The text between the first pair of double quotes of an SQLite message.
+std::string quotedPart(std::string_view message) {
+    const std::size_t open = message.find('"');
+    const std::size_t close = message.rfind('"');
+    if (open == std::string_view::npos || close <= open)
+        return std::string(message);
+    return std::string(message.substr(open + 1, close - open - 1));
+}
+
+// 'x' LIKE pattern, and its ESCAPE form, as the engine's own function.
+struct CachedPattern {
+    std::string pattern;
+    char32_t escape;
+    LikePattern compiled;
+};
+
+void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
+    }
+    char32_t escape = LikePattern::NoEscape;
+    if (argc == 3) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[2]));
+        const int size = sqlite3_value_bytes(argv[2]);
+        const char* at = text;
+        const char* end = text + size;
+        if (size == 0 || (escape = nextUtf8(at, end), at != end)) {
+            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+    }
+    const auto* patternText = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int patternSize = sqlite3_value_bytes(argv[0]);
+    if (patternSize > MaxLikePattern) {
+        sqlite3_result_error(context, "LIKE or GLOB pattern too complex", -1);
+        return;
+    }
+    const std::string_view pattern(patternText ? patternText : "", std::size_t(patternSize));
+    // A constant pattern is compiled once per statement, not once per row.
+    auto* cached = static_cast<CachedPattern*>(sqlite3_get_auxdata(context, 0));
+    if (!cached || cached->pattern != pattern || cached->escape != escape) {
+        cached = new CachedPattern{std::string(pattern), escape, LikePattern(pattern, escape)};
+        sqlite3_set_auxdata(context, 0, cached,
+                            [](void* data) { delete static_cast<CachedPattern*>(data); });
+        cached = static_cast<CachedPattern*>(sqlite3_get_auxdata(context, 0));
+        if (!cached) {
+            sqlite3_result_error_nomem(context);
+            return;
+        }
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    const int size = sqlite3_value_bytes(argv[1]);
+    sqlite3_result_int(
+        context,
+        cached->compiled.matches(std::string_view(text ? text : "", std::size_t(size))) ? 1 : 0);
+}
+
+} // namespace
+
+struct Session::Impl : TableProvider {
+    struct Binding {
+        std::string internalName;
+        std::shared_ptr<const DbfFile> file;
+        std::uint64_t lastUse = 0;
+    };
+
+    sqlite3* database = nullptr;
+    int defaultCodePage = 1252;
+    std::map<std::string, Binding> bindings; // by the path the table was found at
+    std::map<std::string, std::shared_ptr<const DbfFile>> pending; // key -> snapshot being bound
+    std::uint64_t statementCount = 0;
+    std::uint64_t nameCount = 0;
+    bool internal = false; // the session's own statements pass the authorizer
+    std::string refused;   // what the authorizer refused last, for the message
+
+    Impl();
+    ~Impl() override;
+
+    std::shared_ptr<const DbfFile> tableForKey(const std::string& key) override {
+        const auto found = pending.find(key);
+        return found == pending.end() ? nullptr : found->second;
+    }
+
+    static int authorize(void* self, int action, const char* first, const char* second, const char*,
+                         const char*);
+    void runInternal(const std::string& sql);
+    const Binding& bind(const std::string& name);
+    void dropUnused();
+    std::string translate(const std::string& message,
+                          const std::map<std::string, std::string>& names) const;
+};
+
+Session::Impl::Impl() {
+    if (sqlite3_open_v2(":memory:", &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(database);
+        throw EDatabaseError("Le moteur SQL ne peut pas démarrer");
+    }
+    sqlite3_db_config(database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_limit(database, SQLITE_LIMIT_LENGTH, 32 * 1024 * 1024);
+    sqlite3_limit(database, SQLITE_LIMIT_SQL_LENGTH, 1024 * 1024);
+    sqlite3_limit(database, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_limit(database, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, MaxLikePattern);
+    registerVirtualTable(database, this);
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    sqlite3_create_function(database, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr);
+    sqlite3_create_function(database, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr);
+    sqlite3_set_authorizer(database, &Impl::authorize, this);
+}
+
+Session::Impl::~Impl() {
+    sqlite3_close_v2(database);
+}
+
+int Session::Impl::authorize(void* self, int action, const char* first, const char* second,
+                             const char*, const char*) {
+    auto* impl = static_cast<Impl*>(self);
+    if (impl->internal)
+        return SQLITE_OK;
+    switch (action) {
+    case SQLITE_SELECT:
+        return SQLITE_OK;
+    case SQLITE_READ:
+        if (first && startsWith(first, InternalPrefix))
+            return SQLITE_OK;
+        impl->refused = "Table refusée : « " + std::string(first ? first : "") + " »";
+        return SQLITE_DENY;
+    case SQLITE_FUNCTION:
+        if (second && isAllowedFunction(second))
+            return SQLITE_OK;
+        impl->refused = "Fonction refusée : « " + std::string(second ? second : "") + " »";
+        return SQLITE_DENY;
+    default:
+        impl->refused.clear();
+        return SQLITE_DENY;
+    }
+}
+
+void Session::Impl::runInternal(const std::string& sql) {
+    internal = true;
+    char* error = nullptr;
+    const int result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error);
+    internal = false;
+    if (result != SQLITE_OK) {
+        const std::string message = error ? error : sqlite3_errstr(result);
+        sqlite3_free(error);
+        throw EDatabaseError("Erreur du moteur SQL : " + message);
+    }
+}
+
+const Session::Impl::Binding& Session::Impl::bind(const std::string& name) {
+    std::optional<std::string> path;
+    const auto isFile = [](const std::string& candidate) {
+        struct stat info;
+        return ::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    };
+    path = findIgnoringCase(name);
+    if (path && !isFile(*path))
+        path.reset();
+    const std::size_t slash = name.rfind('/');
+    const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    if (!path && base.find('.') == std::string::npos) {
+        path = findIgnoringCase(name + ".dbf");
+        if (path && !isFile(*path))
+            path.reset();
+    }
+    if (!path)
+        throw EDatabaseError("Table introuvable : '" + name + "'");
+
+    auto found = bindings.find(*path);
+    if (found != bindings.end()) {
+        const DbfFile& file = *found->second.file;
+        const bool unchanged =
+            FileIdentity::of(*path) == file.identity() &&
+            (file.memoPath().empty() || FileIdentity::of(file.memoPath()) == file.memoIdentity());
+        if (unchanged) {
+            found->second.lastUse = statementCount;
+            return found->second;
+        }
+        // Changed since it was read: bind the new state under a new name.
+        const std::string old = found->second.internalName;
+        bindings.erase(found);
+        runInternal("DROP TABLE " + old);
+    }
+    std::shared_ptr<const DbfFile> file = DbfFile::load(*path, name, defaultCodePage);
+    const std::string key = std::to_string(++nameCount);
+    Binding binding;
+    binding.internalName = InternalPrefix + key;
+    binding.file = file;
+    binding.lastUse = statementCount;
+    pending[key] = file;
+    try {
+        runInternal("CREATE VIRTUAL TABLE " + binding.internalName + " USING " + ModuleName + "(" +
+                    key + ")");
+    } catch (...) {
+        pending.erase(key);
+        throw;
+    }
+    pending.erase(key);
+    return bindings[*path] = std::move(binding);
+}
+
+void Session::Impl::dropUnused() {
+    while (bindings.size() > MaxBoundTables) {
+        auto oldest = bindings.begin();
+        for (auto it = bindings.begin(); it != bindings.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse)
+                oldest = it;
+        if (oldest->second.lastUse == statementCount)
+            return;
+        const std::string name = oldest->second.internalName;
+        bindings.erase(oldest);
+        runInternal("DROP TABLE " + name);
+    }
+}
+
+std::string Session::Impl::translate(const std::string& raw,
+                                     const std::map<std::string, std::string>& names) const {
+    std::string message = raw;
+    // The internal names of the tables become the names the statement gave them.
+    for (const auto& [internalName, name] : names) {
+        std::size_t at;
+        while ((at = message.find(internalName)) != std::string::npos)
+            message.replace(at, internalName.size(), name);
+    }
+    const auto after = [&](std::string_view prefix) { return message.substr(prefix.size()); };
+    if (startsWith(message, "no such table: "))
+        return "Table introuvable : '" + after("no such table: ") + "'";
+    if (startsWith(message, "near \"") && message.find("syntax error") != std::string::npos)
+        return syntaxErrorNear(quotedPart(message));
+    if (startsWith(message, "unrecognized token: "))
+        return syntaxErrorNear(quotedPart(message));
+    if (message == "incomplete input")
+        return "Erreur de syntaxe dans la requête : elle est incomplète";
+    if (startsWith(message, "no such column: "))
+        return "Champ introuvable : " + after("no such column: ");
+    if (startsWith(message, "ambiguous column name: "))
+        return "Nom de champ ambigu : " + after("ambiguous column name: ");
+    if (startsWith(message, "no such function: "))
+        return "Fonction inconnue : « " + after("no such function: ") + " »";
+    if (startsWith(message, "wrong number of arguments to function "))
+        return "Nombre d'arguments incorrect pour la fonction « " +
+               after("wrong number of arguments to function ") + " »";
+    if (message == "not authorized" || startsWith(message, "access to "))
+        return refused.empty() ? "Instruction refusée : le catalogue se lit seulement" : refused;
+    if (message == "string or blob too big")
+        return "Valeur trop longue dans la requête";
+    if (message == "ESCAPE expression must be a single character")
+        return "Le caractère d'échappement de LIKE doit être un seul caractère";
+    if (message == "LIKE or GLOB pattern too complex")
+        return "Motif LIKE ou GLOB trop long";
+    if (message == "out of memory")
+        return "Mémoire insuffisante pour la requête";
+    return "Erreur dans la requête : " + message;
+}
+
+Session::Session() : m_impl(std::make_unique<Impl>()) {}
+
+Session::~Session() = default;
+
+void Session::setDefaultCodePage(int codePage) {
+    if (!CodePage::find(codePage))
+        throw EDatabaseError("Page de code inconnue : " + std::to_string(codePage));
+    if (codePage == m_impl->defaultCodePage)
+        return;
+    m_impl->defaultCodePage = codePage;
+    // Snapshots decoded with the former default are read again.
+    for (auto& [path, binding] : m_impl->bindings)
+        m_impl->runInternal("DROP TABLE " + binding.internalName);
+    m_impl->bindings.clear();
+}
+
+int Session::defaultCodePage() const {
+    return m_impl->defaultCodePage;
+}
+
+std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
+                                            const std::vector<std::string>& parameters) {
+    Impl& impl = *m_impl;
+    ++impl.statementCount;
+    const std::vector<SqlToken> tokens = tokenizeSql(statement);
+    const SqlToken* first = nullptr;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const SqlToken& token = tokens[i];
+        if (token.kind == SqlToken::Unterminated)
+            throw EDatabaseError(syntaxErrorNear(statement.substr(token.begin)));
+        if (token.kind == SqlToken::Space)
+            continue;
+        if (!first) {
+            first = &token;
+            if (!token.isWord("SELECT") && !token.isWord("WITH") && !token.isWord("VALUES"))
+                throw EDatabaseError("Instruction refusée : « " +
+                                     excerpt(statement.substr(token.begin, token.length)) +
+                                     " » (le catalogue se lit seulement, par des requêtes SELECT)");
+        }
+        if (token.kind == SqlToken::Semicolon) {
+            for (std::size_t j = i + 1; j < tokens.size(); ++j)
+                if (tokens[j].kind != SqlToken::Space && tokens[j].kind != SqlToken::Semicolon)
+                    throw EDatabaseError("Une seule instruction par requête : « " +
+                                         excerpt(statement.substr(tokens[j].begin)) +
+                                         " » est refusé");
+            break;
+        }
+    }
+    if (!first)
+        throw EDatabaseError("Requête vide");
+
+    // Each table the statement names is bound, and its name replaced by the internal one; the
+    // name as written stays as the alias, so that qualified column names still work.
+    std::string sql;
+    std::map<std::string, std::string> names;
+    std::size_t copied = 0;
+    for (const TableReference& reference : findTableReferences(tokens)) {
+        const Impl::Binding& binding = impl.bind(reference.name);
+        const SqlToken& token = tokens[reference.token];
+        sql.append(statement.substr(copied, token.begin - copied));
+        sql += binding.internalName;
+        if (!reference.hasAlias)
+            sql += " AS " + quoteIdentifier(reference.name);
+        copied = token.begin + token.length;
+        names[binding.internalName] = reference.name;
+    }
+    sql.append(statement.substr(copied));
+    impl.dropUnused();
+
+    sqlite3_stmt* prepared = nullptr;
+    const char* tail = nullptr;
+    impl.refused.clear();
+    if (sqlite3_prepare_v3(impl.database, sql.data(), int(sql.size()), 0, &prepared, &tail) !=
+        SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(impl.database);
+        sqlite3_finalize(prepared);
+        throw EDatabaseError(impl.translate(message, names));
+    }
+    if (!prepared)
+        throw EDatabaseError("Requête vide");
+    struct Finalizer {
+        sqlite3_stmt* statement;
+        ~Finalizer() { sqlite3_finalize(statement); }
+    } finalizer{prepared};
+    if (!sqlite3_stmt_readonly(prepared))
+        throw EDatabaseError("Instruction refusée : le catalogue se lit seulement");
+    for (const SqlToken& token : tokenizeSql(std::string_view(tail)))
+        if (token.kind != SqlToken::Space && token.kind != SqlToken::Semicolon)
+            throw EDatabaseError("Une seule instruction par requête : « " +
+                                 excerpt(std::string_view(tail).substr(token.begin)) +
+                                 " » est refusé");
+
+    const int expected = sqlite3_bind_parameter_count(prepared);
+    if (std::size_t(expected) != parameters.size())
+        throw EDatabaseError("La requête attend " + std::to_string(expected) + " paramètre(s), " +
+                             std::to_string(parameters.size()) + " donné(s)");
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        sqlite3_bind_text(prepared, int(i + 1), parameters[i].data(), int(parameters[i].size()),
+                          SQLITE_TRANSIENT);
+
+    const int columnCount = sqlite3_column_count(prepared);
+    std::vector<Column> columns;
+    for (int i = 0; i < columnCount; ++i) {
+        const char* name = sqlite3_column_name(prepared, i);
+        const char* type = sqlite3_column_decltype(prepared, i);
+        columns.push_back({name ? name : "", type ? type : ""});
+    }
+    auto result = std::make_unique<ResultSet>(std::move(columns));
+    std::vector<ResultSet::Cell> cells(static_cast<std::size_t>(columnCount));
+    while (true) {
+        const int step = sqlite3_step(prepared);
+        if (step == SQLITE_DONE)
+            break;
+        if (step != SQLITE_ROW)
+            throw EDatabaseError(impl.translate(sqlite3_errmsg(impl.database), names));
+        for (int i = 0; i < columnCount; ++i) {
+            ResultSet::Cell& cell = cells[std::size_t(i)];
+            cell.null = sqlite3_column_type(prepared, i) == SQLITE_NULL;
+            if (cell.null) {
+                cell.data = nullptr;
+                cell.size = 0;
+                continue;
+            }
+            cell.data = reinterpret_cast<const char*>(sqlite3_column_text(prepared, i));
+            cell.size = std::size_t(sqlite3_column_bytes(prepared, i));
+        }
+        result->addRow(cells.data());
+    }
+    return result;
+}
+
+} // namespace dbase

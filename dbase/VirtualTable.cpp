@@ -1,0 +1,394 @@
+// The virtual table over one dBase snapshot.
+//
+//   CREATE VIRTUAL TABLE zyq_dbf_1 USING zyq_dbf(1);
+//
+// The argument is a key the session gives for a snapshot it has read; no file name ever passes
+// through SQL. Columns are the table's fields, declared with their dBase type and width. The rows
+// are the live records in file order; the rowid is the record's number. A LIKE on a character
+// column is matched here on the raw bytes, through the code page's folded bytes, so that a search
+// builds no text for the records it rejects.
+#include "dbase/VirtualTable.h"
+
+#include "dbase/CodePage.h"
+#include "dbase/DbfFile.h"
+#include "dbase/FieldValue.h"
+#include "dbase/LikePattern.h"
+
+#include <cstring>
+#include <sqlite3.h>
+#include <string_view>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace dbase {
+
+namespace {
+
+struct Table {
+    sqlite3_vtab base; // first, as SQLite expects
+    std::shared_ptr<const DbfFile> file;
+};
+
+struct LikeConstraint {
+    const DbfField* field = nullptr;
+    BytePattern pattern;
+};
+
+struct Cursor {
+    sqlite3_vtab_cursor base; // first, as SQLite expects
+    const DbfFile* file = nullptr;
+    std::uint32_t record = 0;
+    std::uint32_t end = 0;
+    std::vector<LikeConstraint> likes;
+    // The constraint searched through the whole buffer, or -1 when records are walked one by one.
+    int scanned = -1;
+    std::string text; // decoding buffer for column values
+};
+
+std::string_view fieldBytes(const DbfFile& file, std::uint32_t record, const DbfField& field) {
+    return std::string_view(file.record(record) + field.offset, std::size_t(field.width));
+}
+
+bool isPad(char byte) {
+    return byte == ' ' || byte == '\0';
+}
+
+// ---------------------------------------------------------------------------------------------
+// The search of a '%literal%' pattern through the records' bytes.
+
+// Bytes that may fold to the literal byte `folded`: the same ASCII letter in either case, or any
+// byte from 80h up (accented letters). A superset: candidates are checked exactly afterwards.
+inline bool mayMatch(std::uint8_t byte, std::uint8_t folded) {
+    return (byte | 0x20) == (folded | 0x20) || byte >= 0x80;
+}
+
+// The first position from `at` (a byte offset from the first record) where the literal's first
+// and last bytes may match, or `limit` when there is none. Positions run up to `limit - length`.
+std::size_t nextCandidate(const std::uint8_t* base, std::size_t at, std::size_t limit,
+                          const std::string& literal) {
+    const std::size_t length = literal.size();
+    if (limit < length)
+        return limit;
+    const std::size_t last = limit - length; // last position a match can start at
+    const auto first = static_cast<std::uint8_t>(literal.front());
+    const auto final = static_cast<std::uint8_t>(literal.back());
+#if defined(__SSE2__)
+    const __m128i firstLower = _mm_set1_epi8(static_cast<char>(first | 0x20));
+    const __m128i finalLower = _mm_set1_epi8(static_cast<char>(final | 0x20));
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    const __m128i zero = _mm_setzero_si128();
+    while (at + 16 <= last + 1) {
+        const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
+        const __m128i tail =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at + length - 1));
+        const __m128i headHit = _mm_or_si128(
+            _mm_cmpeq_epi8(_mm_or_si128(head, caseBit), firstLower), _mm_cmplt_epi8(head, zero));
+        const __m128i tailHit = _mm_or_si128(
+            _mm_cmpeq_epi8(_mm_or_si128(tail, caseBit), finalLower), _mm_cmplt_epi8(tail, zero));
+        const int bits = _mm_movemask_epi8(_mm_and_si128(headHit, tailHit));
+        if (bits != 0)
+            return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(bits)));
+        at += 16;
+    }
+#endif
+    for (; at <= last; ++at)
+        if (mayMatch(base[at], first) && mayMatch(base[at + length - 1], final))
+            return at;
+    return limit;
+}
+
+bool othersMatch(const Cursor& cursor, std::uint32_t record) {
+    for (std::size_t i = 0; i < cursor.likes.size(); ++i) {
+        if (int(i) == cursor.scanned)
+            continue;
+        const LikeConstraint& like = cursor.likes[i];
+        const std::string_view value =
+            withoutTrailingBlanks(fieldBytes(*cursor.file, record, *like.field));
+        if (!like.pattern.matches(value.data(), value.size()))
+            return false;
+    }
+    return true;
+}
+
+// The first live record from `record` that every constraint accepts, or cursor.end.
+std::uint32_t seek(const Cursor& cursor, std::uint32_t record) {
+    const DbfFile& file = *cursor.file;
+    if (cursor.scanned < 0) {
+        for (; record < cursor.end; ++record)
+            if (!file.isDeleted(record) && othersMatch(cursor, record))
+                return record;
+        return cursor.end;
+    }
+    const LikeConstraint& like = cursor.likes[std::size_t(cursor.scanned)];
+    const std::string& literal = like.pattern.containedLiteral();
+    const std::uint8_t* folded = like.pattern.foldedBytes();
+    const auto* base = reinterpret_cast<const std::uint8_t*>(file.records());
+    const std::size_t recordLength = file.recordLength();
+    const std::size_t fieldStart = like.field->offset;
+    const std::size_t fieldEnd = fieldStart + std::size_t(like.field->width);
+    const std::size_t length = literal.size();
+    if (length > std::size_t(like.field->width))
+        return cursor.end;
+    const std::size_t limit = std::size_t(cursor.end) * recordLength;
+    std::size_t at = std::size_t(record) * recordLength + fieldStart;
+    while (at < limit) {
+        const std::size_t found = nextCandidate(base, at, limit, literal);
+        if (found >= limit)
+            return cursor.end;
+        const std::size_t candidateRecord = found / recordLength;
+        const std::size_t recordStart = candidateRecord * recordLength;
+        const std::size_t offset = found - recordStart;
+        if (offset < fieldStart) {
+            at = recordStart + fieldStart;
+            continue;
+        }
+        if (offset + length > fieldEnd) {
+            at = recordStart + recordLength + fieldStart;
+            continue;
+        }
+        bool same = true;
+        for (std::size_t i = 0; i < length && same; ++i)
+            same = folded[base[found + i]] == static_cast<std::uint8_t>(literal[i]);
+        if (!same) {
+            at = found + 1;
+            continue;
+        }
+        // The match must end inside the value, not in its trailing blanks.
+        bool inside = !isPad(static_cast<char>(base[found + length - 1]));
+        for (std::size_t i = offset + length; !inside && i < fieldEnd; ++i)
+            inside = !isPad(static_cast<char>(base[recordStart + i]));
+        const auto index = static_cast<std::uint32_t>(candidateRecord);
+        if (inside && base[recordStart] != '*' && othersMatch(cursor, index))
+            return index;
+        at = recordStart + recordLength + fieldStart;
+    }
+    return cursor.end;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The module's methods.
+
+std::string quoted(const std::string& name) {
+    std::string out = "\"";
+    for (const char c : name) {
+        out += c;
+        if (c == '"')
+            out += '"';
+    }
+    return out + "\"";
+}
+
+// xCreate and xConnect: declares the columns of the snapshot the argument names.
+int connect(sqlite3* database, void* aux, int argc, const char* const* argv, sqlite3_vtab** result,
+            char** error) {
+    auto* provider = static_cast<TableProvider*>(aux);
+    if (argc != 4) {
+        *error = sqlite3_mprintf("zyq_dbf: one argument expected");
+        return SQLITE_ERROR;
+    }
+    std::shared_ptr<const DbfFile> file = provider->tableForKey(argv[3]);
+    if (!file) {
+        *error = sqlite3_mprintf("zyq_dbf: no table bound under %s", argv[3]);
+        return SQLITE_ERROR;
+    }
+    std::string schema = "CREATE TABLE x(";
+    bool first = true;
+    for (const DbfField& field : file->fields()) {
+        schema += (first ? "" : ", ") + quoted(field.name) + " " + field.declaredType;
+        first = false;
+    }
+    schema += ")";
+    const int declared = sqlite3_declare_vtab(database, schema.c_str());
+    if (declared != SQLITE_OK) {
+        *error = sqlite3_mprintf("%s", sqlite3_errmsg(database));
+        return declared;
+    }
+    // Never reachable from a trigger or a view of a schema that SQL could change.
+    sqlite3_vtab_config(database, SQLITE_VTAB_DIRECTONLY);
+    auto* table = new Table{};
+    table->file = std::move(file);
+    *result = &table->base;
+    return SQLITE_OK;
+}
+
+// xDisconnect and xDestroy: the snapshot goes with the last table that holds it.
+int disconnect(sqlite3_vtab* vtab) {
+    delete reinterpret_cast<Table*>(vtab);
+    return SQLITE_OK;
+}
+
+// xBestIndex: takes every usable LIKE on a character column; idxStr lists their columns.
+int bestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
+    const auto* table = reinterpret_cast<Table*>(vtab);
+    const auto& fields = table->file->fields();
+    std::string columns;
+    int taken = 0;
+    for (int i = 0; i < info->nConstraint; ++i) {
+        const auto& constraint = info->aConstraint[i];
+        if (!constraint.usable || constraint.op != SQLITE_INDEX_CONSTRAINT_LIKE ||
+            constraint.iColumn < 0 || fields[std::size_t(constraint.iColumn)].type != 'C')
+            continue;
+        info->aConstraintUsage[i].argvIndex = ++taken;
+        // The module's match is the engine's own LIKE: no need to test the row again.
+        info->aConstraintUsage[i].omit = 1;
+        columns += (columns.empty() ? "" : ",") + std::to_string(constraint.iColumn);
+    }
+    const double rows = double(table->file->recordCount()) + 1;
+    info->estimatedCost = taken > 0 ? rows / (4.0 * taken) : rows;
+    info->estimatedRows = static_cast<sqlite3_int64>(taken > 0 ? rows / (10.0 * taken) : rows);
+    if (taken > 0) {
+        info->idxStr = sqlite3_mprintf("%s", columns.c_str());
+        info->needToFreeIdxStr = 1;
+    }
+    return SQLITE_OK;
+}
+
+int open(sqlite3_vtab* vtab, sqlite3_vtab_cursor** result) {
+    auto* cursor = new Cursor{};
+    cursor->file = reinterpret_cast<Table*>(vtab)->file.get();
+    *result = &cursor->base;
+    return SQLITE_OK;
+}
+
+int close(sqlite3_vtab_cursor* base) {
+    delete reinterpret_cast<Cursor*>(base);
+    return SQLITE_OK;
+}
+
+int filter(sqlite3_vtab_cursor* base, int, const char* idxStr, int argc, sqlite3_value** argv) {
+    auto* cursor = reinterpret_cast<Cursor*>(base);
+    const DbfFile& file = *cursor->file;
+    cursor->likes.clear();
+    cursor->scanned = -1;
+    cursor->end = file.recordCount();
+    const char* at = idxStr;
+    for (int i = 0; i < argc && at; ++i) {
+        const int column = std::atoi(at);
+        at = std::strchr(at, ',');
+        if (at)
+            ++at;
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            // LIKE NULL is never true.
+            cursor->record = cursor->end;
+            return SQLITE_OK;
+        }
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
+        const int bytes = sqlite3_value_bytes(argv[i]);
+        LikeConstraint like;
+        like.field = &file.fields()[std::size_t(column)];
+        like.pattern = LikePattern(std::string_view(text ? text : "", std::size_t(bytes)))
+                           .forCodePage(file.codePage());
+        if (like.pattern.matchesNothing()) {
+            cursor->record = cursor->end;
+            return SQLITE_OK;
+        }
+        if (cursor->scanned < 0 && !like.pattern.containedLiteral().empty())
+            cursor->scanned = int(cursor->likes.size());
+        cursor->likes.push_back(std::move(like));
+    }
+    cursor->record = seek(*cursor, 0);
+    return SQLITE_OK;
+}
+
+int next(sqlite3_vtab_cursor* base) {
+    auto* cursor = reinterpret_cast<Cursor*>(base);
+    cursor->record = seek(*cursor, cursor->record + 1);
+    return SQLITE_OK;
+}
+
+int eof(sqlite3_vtab_cursor* base) {
+    const auto* cursor = reinterpret_cast<Cursor*>(base);
+    return cursor->record >= cursor->end;
+}
+
+void resultText(sqlite3_context* context, Cursor& cursor, std::string_view bytes) {
+    if (CodePage::isAscii(bytes)) {
+        // The snapshot outlives every statement that reads it.
+        sqlite3_result_text(context, bytes.data(), int(bytes.size()), SQLITE_STATIC);
+        return;
+    }
+    cursor.text.clear();
+    cursor.file->codePage().appendUtf8(bytes, cursor.text);
+    sqlite3_result_text(context, cursor.text.data(), int(cursor.text.size()), SQLITE_TRANSIENT);
+}
+
+int column(sqlite3_vtab_cursor* base, sqlite3_context* context, int index) {
+    auto* cursor = reinterpret_cast<Cursor*>(base);
+    const DbfField& field = cursor->file->fields()[std::size_t(index)];
+    const std::string_view bytes = fieldBytes(*cursor->file, cursor->record, field);
+    switch (field.type) {
+    case 'C':
+        resultText(context, *cursor, withoutTrailingBlanks(bytes));
+        break;
+    case 'N':
+    case 'F': {
+        const NumberValue number = parseNumber(bytes);
+        if (number.kind == NumberValue::Integer)
+            sqlite3_result_int64(context, number.integer);
+        else if (number.kind == NumberValue::Real)
+            sqlite3_result_double(context, number.real);
+        else
+            sqlite3_result_null(context);
+        break;
+    }
+    case 'D': {
+        char date[10];
+        if (parseDate(bytes, date))
+            sqlite3_result_text(context, date, 10, SQLITE_TRANSIENT);
+        else
+            sqlite3_result_null(context);
+        break;
+    }
+    case 'L': {
+        const int logical = parseLogical(bytes[0]);
+        if (logical < 0)
+            sqlite3_result_null(context);
+        else
+            sqlite3_result_int(context, logical);
+        break;
+    }
+    case 'M':
+        resultText(context, *cursor, cursor->file->memo(bytes));
+        break;
+    default:
+        resultText(context, *cursor, bytes);
+        break;
+    }
+    return SQLITE_OK;
+}
+
+int rowid(sqlite3_vtab_cursor* base, sqlite3_int64* result) {
+    *result = reinterpret_cast<Cursor*>(base)->record;
+    return SQLITE_OK;
+}
+
+sqlite3_module makeModule() {
+    sqlite3_module module{};
+    module.iVersion = 0;
+    module.xCreate = connect;      // CREATE VIRTUAL TABLE: nothing to make, only to read
+    module.xConnect = connect;     // same
+    module.xBestIndex = bestIndex; // LIKE on character columns
+    module.xDisconnect = disconnect;
+    module.xDestroy = disconnect; // nothing stored to remove
+    module.xOpen = open;
+    module.xClose = close;
+    module.xFilter = filter;
+    module.xNext = next;
+    module.xEof = eof;
+    module.xColumn = column;
+    module.xRowid = rowid;
+    // No xUpdate: the table is read only. No transactions, no renaming.
+    return module;
+}
+
+const sqlite3_module Module = makeModule();
+
+} // namespace
+
+int registerVirtualTable(sqlite3* database, TableProvider* provider) {
+    return sqlite3_create_module_v2(database, ModuleName, &Module, provider, nullptr);
+}
+
+} // namespace dbase

@@ -41,7 +41,11 @@ TIniFile::TIniFile(const ShortString& fileName) : m_path(fileName.toQString()) {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    parse(file.readAll().toStdString());
+    std::string content = file.readAll().toStdString();
+    // Editors that save as UTF-8 often start the file with a byte-order mark.
+    if (content.starts_with("\xEF\xBB\xBF"))
+        content.erase(0, 3);
+    parse(content);
 }
 
 // The window system's reading: whole lines, trimmed; ';' starts a comment only at the start of a

@@ -45,7 +45,7 @@ TEST_F(TIniFileTest, CutsValuesAt255Characters) {
 }
 
 TEST_F(TIniFileTest, ReadsUtf8AndWindows1252Values) {
-    const TIniFile ini(write("[General]\nutf8=Coll\xC3\xA8ge\nansi=Coll\xE8ge\n"));
+    const TIniFile ini(write("\xEF\xBB\xBF[General]\nutf8=Coll\xC3\xA8ge\nansi=Coll\xE8ge\n"));
     EXPECT_EQ(ini.ReadString("General", "utf8", ""), ShortString("Collège"));
     EXPECT_EQ(ini.ReadString("General", "ansi", ""), ShortString("Collège"));
 }

@@ -16,7 +16,7 @@ enum TTableType { ttDefault, ttParadox, ttDBase, ttASCII };
 // fields equal the master fields of the master's current row, compared as the engine's LIKE
 // compares letters (case and accents ignored, % and _ standing for themselves). While open it
 // follows the master as it moves, opens, closes or changes; with no current master row it has
-// no rows.
+// no rows. Changing a setting while the table is open reads its rows again.
 class TTable : public TDataSet {
 public:
     explicit TTable(TComponent* owner);

@@ -146,8 +146,11 @@ std::unique_ptr<dbase::ResultSet> TTable::runStatement() {
             }
         }
     }
+    // Equal keys keep the file's order, as in a dBase index.
     for (std::size_t i = 0; i < indexFields.size(); ++i)
         statement += (i == 0 ? " order by " : ", ") + quoted(indexFields[i], '"');
+    if (!indexFields.empty())
+        statement += ", rowid";
     return defaultSession().execute(statement, parameters);
 }
 

@@ -26,7 +26,8 @@ protected:
                                            {"50%_X", "pourcent"},
                                            {"50ABCX", "piège"},
                                            {"EAUX", "pluie"},
-                                           {"ete", "chaleur"}});
+                                           {"ete", "chaleur"},
+                                           {"EAU", "source"}});
         documents = documentQuery("select * from 'document.dbf' order by NUMERO");
         terms = new TTable(&owner);
         terms->setName("Tdocautre");
@@ -58,7 +59,7 @@ using Terms = std::vector<std::string>;
 TEST_F(TableTest, HoldsTheRowsMatchingTheMastersCurrentRowInIndexOrder) {
     documents->Open();
     terms->Open();
-    EXPECT_EQ(associatedTerms(), (Terms{"rivière", "lac", "mer"})); // EAU < Eau < eau
+    EXPECT_EQ(associatedTerms(), (Terms{"rivière", "source", "lac", "mer"})); // EAU < Eau < eau
     EXPECT_EQ(associated->Text(), ShortString("rivière"));
 
     const std::vector<Terms> following = {
@@ -75,7 +76,7 @@ TEST_F(TableTest, HoldsTheRowsMatchingTheMastersCurrentRowInIndexOrder) {
     EXPECT_EQ(associated->Text(), ShortString());
 
     documents->First();
-    EXPECT_EQ(associatedTerms(), (Terms{"rivière", "lac", "mer"}));
+    EXPECT_EQ(associatedTerms(), (Terms{"rivière", "source", "lac", "mer"}));
     EXPECT_EQ(terms->RecNo(), 0);
 }
 
@@ -106,7 +107,7 @@ TEST_F(TableTest, WithoutAMasterHoldsTheWholeTableInIndexOrder) {
     terms->setTableName("termasso"); // ".dbf" added, the file's case ignored
     terms->Open();
     EXPECT_EQ(terms->FieldByName("MOT")->Text(), ShortString("50%_X"));
-    EXPECT_EQ(terms->RecordCount(), 9);
+    EXPECT_EQ(terms->RecordCount(), 10);
     terms->setIndexFieldNames("MOTASSOCIE"); // a setting changed while open reads again
     EXPECT_EQ(associated->Text(), ShortString("chaleur"));
     EXPECT_EQ(terms->MasterSource(), nullptr);

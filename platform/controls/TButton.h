@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/controls/TButtonControl.h"
+
+class TButton : public TButtonControl {
+public:
+    explicit TButton(TComponent* owner);
+};

@@ -312,23 +312,36 @@ void DbfFile::checkHeader() {
              std::to_string(available / m_recordLength));
 }
 
-void DbfFile::loadMemo() {
-    bool hasMemo = false;
-    for (const DbfField& field : m_fields)
-        hasMemo = hasMemo || field.type == 'M';
-    if (!hasMemo)
-        return;
-    std::optional<std::string> found;
+std::optional<std::string> DbfFile::findMemoFile(MemoKind& kind) const {
     if (version() == 0xF5) {
-        found = sibling(m_path, ".fpt");
-        if (found)
-            m_memoKind = MemoKind::Fpt;
+        if (auto found = sibling(m_path, ".fpt")) {
+            kind = MemoKind::Fpt;
+            return found;
+        }
     }
-    if (!found) {
-        found = sibling(m_path, ".dbt");
-        if (found)
-            m_memoKind = MemoKind::Dbt;
+    if (auto found = sibling(m_path, ".dbt")) {
+        kind = MemoKind::Dbt;
+        return found;
     }
+    return std::nullopt;
+}
+
+bool DbfFile::memoChanged() const {
+    if (!m_hasMemoFields)
+        return false;
+    if (m_memoPath.empty()) {
+        MemoKind kind;
+        return findMemoFile(kind).has_value();
+    }
+    return FileIdentity::of(m_memoPath) != m_memoIdentity;
+}
+
+void DbfFile::loadMemo() {
+    for (const DbfField& field : m_fields)
+        m_hasMemoFields = m_hasMemoFields || field.type == 'M';
+    if (!m_hasMemoFields)
+        return;
+    const std::optional<std::string> found = findMemoFile(m_memoKind);
     if (!found)
         return;
     ReadFile file;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,14 +66,19 @@ public:
     }
     bool isDeleted(std::uint32_t index) const { return *record(index) == '*'; }
 
+    // True when the memo file is no longer the one read: changed, gone, or appeared since.
+    bool memoChanged() const;
+
     // The raw bytes of the memo that a memo field's bytes point to; empty when there is no memo
     // file or the block is not in it.
     std::string_view memo(std::string_view fieldBytes) const;
 
 private:
+    enum class MemoKind { None, Dbt, Fpt };
     DbfFile() = default;
     void checkHeader();
     void loadMemo();
+    std::optional<std::string> findMemoFile(MemoKind& kind) const;
 
     std::string m_path;
     std::string m_displayName;
@@ -90,7 +96,8 @@ private:
     FileIdentity m_memoIdentity;
     std::unique_ptr<char[]> m_memoBytes;
     std::size_t m_memoSize = 0;
-    enum class MemoKind { None, Dbt, Fpt } m_memoKind = MemoKind::None;
+    MemoKind m_memoKind = MemoKind::None;
+    bool m_hasMemoFields = false;
     std::size_t m_memoBlockSize = 512;
 };
 

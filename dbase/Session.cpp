@@ -239,9 +239,7 @@ const Session::Impl::Binding& Session::Impl::bind(const std::string& name) {
     auto found = bindings.find(*path);
     if (found != bindings.end()) {
         const DbfFile& file = *found->second.file;
-        const bool unchanged =
-            FileIdentity::of(*path) == file.identity() &&
-            (file.memoPath().empty() || FileIdentity::of(file.memoPath()) == file.memoIdentity());
+        const bool unchanged = FileIdentity::of(*path) == file.identity() && !file.memoChanged();
         if (unchanged) {
             found->second.lastUse = statementCount;
             return found->second;
@@ -310,7 +308,8 @@ std::string Session::Impl::translate(const std::string& raw,
     if (startsWith(message, "wrong number of arguments to function "))
         return "Nombre d'arguments incorrect pour la fonction « " +
                after("wrong number of arguments to function ") + " »";
-    if (message == "not authorized" || startsWith(message, "access to "))
+    if (message == "not authorized" || startsWith(message, "access to ") ||
+        startsWith(message, "not authorized to use function: "))
         return refused.empty() ? "Instruction refusée : le catalogue se lit seulement" : refused;
     if (message == "string or blob too big")
         return "Valeur trop longue dans la requête";

@@ -304,6 +304,11 @@ int eof(sqlite3_vtab_cursor* base) {
 }
 
 void resultText(sqlite3_context* context, Cursor& cursor, std::string_view bytes) {
+    if (bytes.empty()) {
+        // A null pointer would make the value NULL.
+        sqlite3_result_text(context, "", 0, SQLITE_STATIC);
+        return;
+    }
     if (CodePage::isAscii(bytes)) {
         // The snapshot outlives every statement that reads it.
         sqlite3_result_text(context, bytes.data(), int(bytes.size()), SQLITE_STATIC);

@@ -1,0 +1,220 @@
+// Reading dBase tables: field types, code pages, deleted records, memo files, damaged headers,
+// and files that change between two statements.
+#include "DbfFixture.h"
+#include "platform/core/Exceptions.h"
+
+#include <fcntl.h>
+#include <functional>
+#include <shapefil.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class DbfFileTest : public DbfFixture {
+protected:
+    void writeSmall(const std::string& name = "t.dbf") {
+        writeTable(name, {{"NOM", 'C', 10}, {"QTE", 'N', 5}},
+                   {{"UN", "1"}, {"DEUX", "2"}, {"TROIS", "3"}});
+    }
+};
+
+TEST_F(DbfFileTest, EveryFieldTypeWithBlankAndOddValues) {
+    writeTable("types.dbf",
+               {{"TEXTE", 'C', 8},
+                {"ENTIER", 'N', 6},
+                {"PRIX", 'N', 8, 2},
+                {"TAUX", 'F', 10, 4},
+                {"JOUR", 'D', 8},
+                {"OK", 'L', 1},
+                {"AUTRE", 'X', 4}},
+               {
+                   {"  abc", "   -42", "   12.50", "    0.2500", "20240229", "T", "a b "},
+                   {"", "", "", "", "", " ", ""},
+                   {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                    std::nullopt, std::nullopt},
+                   {"x", "12a", "1,5", "1e3", "20230229", "?", "zz"},
+                   {"y", "+7", "-.5", "abc", "00000000", "y", "q"},
+                   {"z", "9", "3.", "-0", "20231301", "n", "r"},
+                   {"w", "1", "1", "1", "2023113", "x", "s"},
+               });
+    EXPECT_EQ(rows("select * from 'types.dbf'"),
+              (Lines{"  abc\t-42\t12.5\t0.25\t2024-02-29\t1\ta b ",
+                     "\t<NULL>\t<NULL>\t<NULL>\t<NULL>\t<NULL>\t    ",
+                     "\t<NULL>\t<NULL>\t<NULL>\t<NULL>\t<NULL>\t    ",
+                     "x\t<NULL>\t<NULL>\t1000.0\t<NULL>\t<NULL>\tzz  ",
+                     "y\t7\t-0.5\t<NULL>\t<NULL>\t1\tq   ", "z\t9\t3.0\t0\t<NULL>\t0\tr   ",
+                     "w\t1\t1\t1\t<NULL>\t<NULL>\ts   "}));
+    const auto result = m_session.execute("select * from 'types.dbf'");
+    std::vector<std::string> types;
+    for (int c = 0; c < result->columnCount(); ++c)
+        types.push_back(result->column(c).declaredType);
+    EXPECT_EQ(types, (Lines{"CHAR(8)", "NUMERIC(6,0)", "NUMERIC(8,2)", "FLOAT(10,4)", "DATE",
+                            "LOGICAL", "TEXT(4)"}));
+    EXPECT_EQ(result->number(0, 1), -42);
+    EXPECT_EQ(result->number(0, 2), 12.5);
+    EXPECT_EQ(result->number(1, 2), 0);
+    EXPECT_EQ(result->number(0, 0), 0);
+}
+
+TEST_F(DbfFileTest, AccentedTextInEachCodePage) {
+    const std::string text = "Élève ÇA à ü";
+    struct Case {
+        int driver;
+        int codePage;
+    };
+    for (const Case c : {Case{0x01, 437}, Case{0x02, 850}, Case{0x03, 1252}, Case{0x57, 1252},
+                         Case{0x0D, 437}, Case{0x1D, 850}, Case{0x00, 1252}}) {
+        const std::string name = "cp" + std::to_string(c.driver) + ".dbf";
+        writeTable(name, {{"MOT", 'C', 20}}, {{encode(text, c.codePage)}}, c.driver);
+        EXPECT_EQ(rows("select MOT from '" + name + "'"), Lines{text}) << name;
+        EXPECT_EQ(rows("select count(*) from '" + name + "' where mot like '%eleve ca A U%'"),
+                  Lines{"1"})
+            << name;
+    }
+    // A table that names no code page follows the session's default.
+    writeTable("dos.dbf", {{"MOT", 'C', 20}}, {{encode(text, 850)}}, 0x00);
+    m_session.setDefaultCodePage(850);
+    EXPECT_EQ(rows("select MOT from 'dos.dbf'"), Lines{text});
+    EXPECT_THROW(m_session.setDefaultCodePage(12345), EDatabaseError);
+}
+
+TEST_F(DbfFileTest, DeletedRecordsAndRecordsBeyondTheCountAreSkipped) {
+    writeSmall();
+    DBFHandle table = DBFOpen("t.dbf", "r+b");
+    ASSERT_NE(table, nullptr);
+    DBFMarkRecordDeleted(table, 1, 1);
+    DBFClose(table);
+    EXPECT_EQ(rows("select NOM from 't.dbf'"), (Lines{"UN", "TROIS"}));
+    // The header counts two records; the third stays in the file.
+    std::string bytes = readBytes("t.dbf");
+    bytes[4] = 2;
+    writeBytes("t.dbf", bytes);
+    EXPECT_EQ(rows("select NOM, QTE from 't.dbf'"), (Lines{"UN\t1"}));
+}
+
+TEST_F(DbfFileTest, MemoTextComesFromTheDbtBesideTheTable) {
+    writeTable("livre.dbf", {{"TITRE", 'C', 10}, {"RESUME", 'M', 10}},
+               {{"A", "         1"}, {"B", ""}, {"C", "        99"}}, 0x57);
+    std::string bytes = readBytes("livre.dbf");
+    bytes[0] = char(0x83);
+    writeBytes("livre.dbf", bytes);
+    EXPECT_EQ(rows("select RESUME from 'livre.dbf'"), (Lines{"", "", ""}));
+    std::string memo(512, '\0');
+    memo += encode("Un résumé\r\nsur deux lignes", 1252) + "\x1A\x1A";
+    writeBytes("LIVRE.DBT", memo);
+    EXPECT_EQ(rows("select RESUME from 'livre.dbf'"),
+              (Lines{"Un résumé\r\nsur deux lignes", "", ""}));
+    const auto result = m_session.execute("select RESUME from 'livre.dbf'");
+    EXPECT_EQ(result->column(0).declaredType, "MEMO");
+}
+
+// Each damage of the header, made by hand on a sound table; each must give its message.
+TEST_F(DbfFileTest, DamagedHeadersGiveFrenchMessages) {
+    writeSmall("sound.dbf");
+    const std::string sound = readBytes("sound.dbf");
+    const auto le16 = [](std::string& b, std::size_t at, unsigned v) {
+        b[at] = char(v & 0xFF);
+        b[at + 1] = char(v >> 8);
+    };
+    const auto le32 = [&](std::string& b, std::size_t at, std::uint32_t v) {
+        le16(b, at, v & 0xFFFF);
+        le16(b, at + 2, v >> 16);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", [](std::string& b) { b.clear(); }, "moins qu'un en-tête dBase"},
+        {"shorter than 32 bytes", [](std::string& b) { b.resize(20); },
+         "le fichier fait 20 octets"},
+        {"unknown version", [](std::string& b) { b[0] = 0x30; }, "octet de version 30h"},
+        {"shorter than its header", [](std::string& b) { b.resize(80); },
+         "l'en-tête annonce 97 octets mais le fichier n'en fait que 80"},
+        {"header length too small for the descriptors", [&](std::string& b) { le16(b, 8, 64); },
+         "trop peu pour ses 2 champs"},
+        {"no descriptor terminator",
+         [](std::string& b) {
+             b.resize(96);
+             b[8] = 96;
+         },
+         "octet 0Dh absent"},
+        {"zero record length", [&](std::string& b) { le16(b, 10, 0); },
+         "longueur des enregistrements est nulle"},
+        {"fields run past the record", [&](std::string& b) { le16(b, 10, 12); },
+         "ses champs occupent 16 octets par enregistrement mais l'en-tête n'en annonce que 12"},
+        {"zero width", [](std::string& b) { b[32 + 16] = 0; }, "le champ NOM a une largeur nulle"},
+        {"absurd numeric width", [](std::string& b) { b[64 + 16] = char(200); },
+         "le champ QTE (type N) a une largeur de 200 octets"},
+        {"decimals not below the width", [](std::string& b) { b[64 + 17] = 5; },
+         "le champ QTE a 5 décimales pour une largeur de 5"},
+        {"date of the wrong width", [](std::string& b) { b[64 + 11] = 'D'; }, "au lieu de 8"},
+        {"field without a name", [](std::string& b) { std::fill_n(&b[32], 11, '\0'); },
+         "le champ n° 1 n'a pas de nom"},
+        {"two fields of one name", [](std::string& b) { std::copy_n("NOM\0", 4, &b[64]); },
+         "deux champs s'appellent NOM"},
+        {"more records than the file holds", [&](std::string& b) { le32(b, 4, 4); },
+         "annonce 4 enregistrements de 16 octets mais le fichier n'en contient que 3"},
+        {"a count whose product wraps in 32 bits",
+         [&](std::string& b) {
+             le32(b, 4, 0x10000001);
+             le16(b, 10, 16);
+         },
+         "annonce 268435457 enregistrements"},
+        {"no field at all", [](std::string& b) { b[32] = 0x0D; }, "elle n'a aucun champ"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = sound;
+        c.damage(bytes);
+        writeBytes("bad.dbf", bytes);
+        const std::string message = errorOf("select * from 'bad.dbf'");
+        EXPECT_NE(message.find("Table endommagée : 'bad.dbf' : "), std::string::npos)
+            << c.what << ": " << message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+    }
+}
+
+TEST_F(DbfFileTest, AChangedFileIsReadAgainAndAnUnchangedOneIsNot) {
+    writeSmall();
+    EXPECT_EQ(rows("select NOM from 't.dbf' where QTE = 2"), Lines{"DEUX"});
+    // Same size, same time, same inode: the snapshot stands, though the bytes differ.
+    struct stat before;
+    ASSERT_EQ(::stat("t.dbf", &before), 0);
+    std::string bytes = readBytes("t.dbf");
+    const std::size_t at = bytes.find("DEUX");
+    bytes.replace(at, 4, "ZWEI");
+    {
+        const int descriptor = ::open("t.dbf", O_WRONLY);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(::pwrite(descriptor, bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ::futimens(descriptor, times);
+        ::close(descriptor);
+    }
+    EXPECT_EQ(rows("select NOM from 't.dbf' where QTE = 2"), Lines{"DEUX"});
+    // A new file of another shape under the same name is read again.
+    writeTable("t.dbf", {{"AUTRE", 'C', 4}}, {{"NEUF"}});
+    EXPECT_EQ(rows("select * from 't.dbf'"), Lines{"NEUF"});
+}
+
+TEST_F(DbfFileTest, AFileTruncatedAfterItWasReadGivesAnErrorAtTheNextStatement) {
+    std::vector<Row> many;
+    for (int i = 0; i < 200; ++i)
+        many.push_back({"N" + std::to_string(i), std::to_string(i)});
+    writeTable("t.dbf", {{"NOM", 'C', 10}, {"QTE", 'N', 5}}, many);
+    EXPECT_EQ(rows("select count(*) from 't.dbf'"), Lines{"200"});
+    ASSERT_EQ(::truncate("t.dbf", 1000), 0);
+    EXPECT_NE(errorOf("select count(*) from 't.dbf'")
+                  .find("annonce 200 enregistrements de 16 octets mais le fichier n'en "
+                        "contient que 56"),
+              std::string::npos);
+    ASSERT_EQ(::truncate("t.dbf", 0), 0);
+    EXPECT_NE(errorOf("select count(*) from 't.dbf'").find("Table endommagée : 't.dbf'"),
+              std::string::npos);
+}
+
+} // namespace

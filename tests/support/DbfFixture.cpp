@@ -4,6 +4,7 @@
 
 #include <shapefil.h>
 #include <stdexcept>
+#include <string>
 
 void writeDbf(const QString& path, const std::vector<DbfField>& fields,
               const std::vector<DbfRow>& rows) {
@@ -17,8 +18,11 @@ void writeDbf(const QString& path, const std::vector<DbfField>& fields,
         for (std::size_t column = 0; column < fields.size(); ++column) {
             const int index = static_cast<int>(column);
             const std::string& value = rows[row].at(column);
+            const char type = fields[column].type;
             if (value.empty())
                 DBFWriteNULLAttribute(dbf, record, index);
+            else if (type == 'N' || type == 'F')
+                DBFWriteDoubleAttribute(dbf, record, index, std::stod(value));
             else
                 DBFWriteStringAttribute(dbf, record, index,
                                         std::string(ShortString::fromUtf8(value).bytes()).c_str());

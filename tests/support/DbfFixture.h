@@ -13,7 +13,8 @@ struct DbfField {
     int decimals = 0;
 };
 
-// One row, a UTF-8 text per field; an empty text is a blank (NULL) value.
+// One row, a UTF-8 text per field (a number as its decimal text); an empty text is a blank
+// (NULL) value.
 using DbfRow = std::vector<std::string>;
 
 // Writes the table at `path` in Windows-1252 with that code page's language-driver byte.

@@ -157,7 +157,8 @@ struct Session::Impl : TableProvider {
 };
 
 Session::Impl::Impl() {
-    if (sqlite3_open_v2(":memory:", &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY,
+    if (sqlite3_open_v2(":memory:", &database,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         sqlite3_close(database);
         throw EDatabaseError("Le moteur SQL ne peut pas démarrer");

@@ -13,8 +13,11 @@ namespace {
 
 // Tabs and line breaks inside a cell would split it: they print as blanks.
 void writeCell(std::string& out, std::string_view text) {
-    for (const char c : text)
-        out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+    const std::size_t start = out.size();
+    out.append(text);
+    for (std::size_t i = start; i < out.size(); ++i)
+        if (out[i] == '\t' || out[i] == '\n' || out[i] == '\r')
+            out[i] = ' ';
 }
 
 void flush(std::string& out) {

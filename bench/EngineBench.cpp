@@ -1,0 +1,137 @@
+// engine_bench DIR WORD NATIVE_DB: times a typed-word search over DIR/document.dbf
+//   (a) through a Session whose snapshot is already loaded (a repeated search),
+//   (b) the same statement through the SQLite C API over a native table of the same rows,
+//   (c) a plain substring count over the table's bytes in memory,
+//   (d) the first search, which reads the file,
+// and prints a/b, a/c and d. It also writes NATIVE_DB, the native table, for the shell's turn.
+#include "dbase/Session.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sqlite3.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The best of `runs` timings: the least disturbed by the rest of the machine.
+double best(int runs, const std::function<void()>& work) {
+    double fastest = 1e9;
+    for (int i = 0; i < runs; ++i)
+        fastest = std::min(fastest, seconds(work));
+    return fastest;
+}
+
+void check(int result, sqlite3* database) {
+    if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(database));
+        std::exit(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: engine_bench DIR WORD NATIVE_DB\n");
+        return 2;
+    }
+    const std::string directory = argv[1];
+    const std::string word = argv[2];
+    const std::string nativePath = argv[3];
+    const std::string table = "'" + directory + "/document.dbf'";
+    const std::string search = "select * from " + table + " where sujet like '%" + word + "%'";
+    constexpr int Runs = 7;
+
+    dbase::Session session;
+    std::size_t found = 0;
+    const double first = seconds([&] { found = session.execute(search)->rowCount(); });
+    const double a = best(Runs, [&] { found = session.execute(search)->rowCount(); });
+
+    // The native table: the same rows as the engine gives them.
+    std::remove(nativePath.c_str());
+    sqlite3* native = nullptr;
+    check(sqlite3_open(nativePath.c_str(), &native), native);
+    {
+        const auto all = session.execute("select * from " + table);
+        check(sqlite3_exec(native,
+                           "create table documents(NUMERO char(10), DOCUMENT char(5), SUJET "
+                           "char(50), CODEMICRO char(6), NIVEAUMIC char(10)); begin",
+                           nullptr, nullptr, nullptr),
+              native);
+        sqlite3_stmt* insert = nullptr;
+        check(sqlite3_prepare_v2(native, "insert into documents values (?, ?, ?, ?, ?)", -1,
+                                 &insert, nullptr),
+              native);
+        for (std::size_t row = 0; row < all->rowCount(); ++row) {
+            for (int c = 0; c < 5; ++c) {
+                const std::string_view text = all->text(row, c);
+                sqlite3_bind_text(insert, c + 1, text.data(), int(text.size()), SQLITE_STATIC);
+            }
+            check(sqlite3_step(insert), native);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        check(sqlite3_exec(native, "commit", nullptr, nullptr, nullptr), native);
+    }
+    const std::string nativeSearch = "select * from documents where sujet like '%" + word + "%'";
+    std::size_t nativeFound = 0;
+    const auto runNative = [&] {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(native, nativeSearch.c_str(), -1, &statement, nullptr), native);
+        nativeFound = 0;
+        std::size_t bytes = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0; c < 5; ++c)
+                bytes += std::size_t(sqlite3_column_bytes(statement, c)) +
+                         (sqlite3_column_text(statement, c) != nullptr);
+            ++nativeFound;
+        }
+        sqlite3_finalize(statement);
+        if (bytes == 0)
+            std::fprintf(stderr, "no bytes\n");
+    };
+    runNative(); // the pages into the cache, as the session's snapshot is
+    const double b = best(Runs, runNative);
+    sqlite3_close(native);
+
+    // The bytes of the table in memory, and a plain count of the word in them.
+    std::ifstream in(directory + "/document.dbf", std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    const std::string bytes = content.str();
+    std::size_t occurrences = 0;
+    const double c = best(Runs, [&] {
+        occurrences = 0;
+        const char* at = bytes.data();
+        const char* end = at + bytes.size();
+        while ((at = static_cast<const char*>(
+                    memmem(at, std::size_t(end - at), word.data(), word.size())))) {
+            ++occurrences;
+            at += word.size();
+        }
+    });
+
+    std::printf("rows found: engine %zu, native %zu; occurrences in the bytes: %zu\n", found,
+                nativeFound, occurrences);
+    std::printf("a  repeated search, engine     %8.4f s\n", a);
+    std::printf("b  same search, native SQLite  %8.4f s\n", b);
+    std::printf("c  substring count in memory   %8.4f s\n", c);
+    std::printf("d  first search, reading file  %8.4f s\n", first);
+    std::printf("a/b = %.2f (target <= 0.5)\n", a / b);
+    std::printf("a/c = %.2f (target <= 3)\n", a / c);
+    return found == nativeFound ? 0 : 1;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The catalogue engine's benchmark, in ratios. Not run by the tests.
+#   bench/engine.sh [BUILD_DIR] [ROWS] [WORD]
+# Writes a synthetic catalogue of ROWS documents (1,000,000 by default) with makecatalogue, then
+# prints: a/b (engine's repeated search / native SQLite), a/c (engine / plain substring count),
+# d (first search, reading the file), the peak memory of dbfsql returning every row against the
+# table's size, and dbfsql as a whole process against the sqlite3 shell on the native table.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+rows=${2:-1000000}
+word=${3:-EAU}
+
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$build" --target engine_bench dbfsql makecatalogue >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/tools/makecatalogue/makecatalogue" --synthetic "$rows" "$work/catalogue"
+table="$work/catalogue/document.dbf"
+size=$(stat -c %s "$table")
+echo "document.dbf: $rows rows, $size bytes; word: $word"
+
+"$build/bench/engine_bench" "$work/catalogue" "$word" "$work/native.db"
+
+dbfsql="$build/tools/dbfsql/dbfsql"
+peak=$( { /usr/bin/time -f %M "$dbfsql" "$work/catalogue" "select * from 'document.dbf'" \
+    >/dev/null; } 2>&1 | tail -1)
+awk -v kb="$peak" -v size="$size" 'BEGIN {
+    printf "dbfsql, every row: peak memory %.1f MB = %.2f x the file (target <= 2.5)\n",
+        kb / 1024, kb * 1024 / size }'
+
+# Whole processes, best of five runs each.
+fastest() {
+    local best=999999999999
+    for _ in 1 2 3 4 5; do
+        local start end
+        start=$(date +%s%N)
+        "$@" >/dev/null
+        end=$(date +%s%N)
+        if (( end - start < best )); then best=$((end - start)); fi
+    done
+    echo "$best"
+}
+search="select * from 'document.dbf' where sujet like '%$word%'"
+engine=$(fastest "$dbfsql" "$work/catalogue" "$search")
+if command -v sqlite3 >/dev/null; then
+    shell=$(fastest sqlite3 -header -separator $'\t' "$work/native.db" \
+        "select * from documents where sujet like '%$word%'")
+    awk -v e="$engine" -v s="$shell" 'BEGIN {
+        printf "whole process: dbfsql %.3f s, sqlite3 shell %.3f s, ratio %.2f (target <= 1)\n",
+            e / 1e9, s / 1e9, e / s }'
+else
+    awk -v e="$engine" 'BEGIN { printf "whole process: dbfsql %.3f s (no sqlite3 shell)\n", e / 1e9 }'
+fi

@@ -437,7 +437,7 @@ void writeDocuments(const Vocabulary& words, std::uint64_t rows,
                     const std::filesystem::path& path) {
     DbfTableWriter table(path, TableSchema::documents());
     Random random(0xD0C5);
-    char number[16];
+    char number[24];
     std::string sujet, level;
     for (std::uint64_t i = 0; i < rows; ++i) {
         std::snprintf(number, sizeof number, "D%07llu", static_cast<unsigned long long>(i + 1));
@@ -488,7 +488,7 @@ void writeAssociatedTerms(const Vocabulary& words, std::uint64_t rows,
 void writeBooks(const Vocabulary& words, std::uint64_t rows, const std::filesystem::path& path) {
     DbfTableWriter table(path, TableSchema::books());
     Random random(0xB00C);
-    char number[16];
+    char number[24];
     std::string titre, auteur;
     std::array<const std::string*, 4> keys{};
     static const std::string blank;

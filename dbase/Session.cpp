@@ -285,8 +285,12 @@ void Session::Impl::dropUnused() {
 std::string Session::Impl::translate(const std::string& raw,
                                      const std::map<std::string, std::string>& names) const {
     std::string message = raw;
-    // The internal names of the tables become the names the statement gave them.
-    for (const auto& [internalName, name] : names) {
+    // The internal names of the tables become the names the statement gave them, longest
+    // first so that zyq_dbf_12 is not taken for zyq_dbf_1.
+    std::vector<std::pair<std::string, std::string>> byLength(names.begin(), names.end());
+    std::sort(byLength.begin(), byLength.end(),
+              [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    for (const auto& [internalName, name] : byLength) {
         std::size_t at;
         while ((at = message.find(internalName)) != std::string::npos)
             message.replace(at, internalName.size(), name);
@@ -347,6 +351,8 @@ std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
                                             const std::vector<std::string>& parameters) {
     Impl& impl = *m_impl;
     ++impl.statementCount;
+    if (statement.find('\0') != std::string_view::npos)
+        throw EDatabaseError("Caractère nul dans la requête");
     const std::vector<SqlToken> tokens = tokenizeSql(statement);
     const SqlToken* first = nullptr;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -383,9 +389,11 @@ std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
         const Impl::Binding& binding = impl.bind(reference.name);
         const SqlToken& token = tokens[reference.token];
         sql.append(statement.substr(copied, token.begin - copied));
-        sql += binding.internalName;
+        // Blanks around it: "from'x.dbf'" is valid, "fromzyq_dbf_1" would not be.
+        sql += " " + binding.internalName;
         if (!reference.hasAlias)
             sql += " AS " + quoteIdentifier(reference.name);
+        sql += " ";
         copied = token.begin + token.length;
         names[binding.internalName] = reference.name;
     }

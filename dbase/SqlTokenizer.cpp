@@ -164,7 +164,26 @@ std::vector<TableReference> findTableReferences(const std::vector<SqlToken>& tok
         if (token.isWord("FROM") && i > 0 && at(i - 1)->isWord("DISTINCT"))
             continue;
         std::size_t j = i + 1;
-        while (isName(at(j))) {
+        while (isName(at(j)) || (at(j) && at(j)->isSymbol('('))) {
+            if (at(j)->isSymbol('(')) {
+                // A subquery or a parenthesised join: its own FROMs are found on their own.
+                int depth = 0;
+                for (; at(j); ++j) {
+                    if (at(j)->isSymbol('('))
+                        ++depth;
+                    else if (at(j)->isSymbol(')') && --depth == 0)
+                        break;
+                }
+                std::size_t k = j + 1;
+                if (at(k) && at(k)->isWord("AS"))
+                    k += 2;
+                else if (isName(at(k)))
+                    k += 1;
+                if (!(at(k) && at(k)->isSymbol(',')))
+                    break;
+                j = k + 1;
+                continue;
+            }
             const SqlToken& name = *at(j);
             const SqlToken* after = at(j + 1);
             // schema.table and table-valued functions are SQLite's own, not files.
@@ -172,7 +191,7 @@ std::vector<TableReference> findTableReferences(const std::vector<SqlToken>& tok
                 break;
             TableReference reference;
             reference.token = significant[j];
-            reference.name = name.kind == SqlToken::Word ? name.value : name.value;
+            reference.name = name.value;
             std::size_t k = j + 1;
             if (at(k) && at(k)->isWord("AS")) {
                 reference.hasAlias = true;
@@ -188,6 +207,8 @@ std::vector<TableReference> findTableReferences(const std::vector<SqlToken>& tok
             j = k + 1;
         }
     }
+    std::sort(references.begin(), references.end(),
+              [](const TableReference& a, const TableReference& b) { return a.token < b.token; });
     return references;
 }
 

@@ -14,6 +14,7 @@
 #include "dbase/FieldValue.h"
 #include "dbase/LikePattern.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 #include <string_view>
@@ -235,9 +236,12 @@ int bestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
         info->aConstraintUsage[i].omit = 1;
         columns += (columns.empty() ? "" : ",") + std::to_string(constraint.iColumn);
     }
+    // Matching still walks every record: a LIKE saves the rows' texts, not the walk. Costing it
+    // close to a full scan keeps SQLite from splitting an OR of LIKEs into several scans,
+    // which would give the rows out of file order.
     const double rows = double(table->file->recordCount()) + 1;
-    info->estimatedCost = taken > 0 ? rows / (4.0 * taken) : rows;
-    info->estimatedRows = static_cast<sqlite3_int64>(taken > 0 ? rows / (10.0 * taken) : rows);
+    info->estimatedCost = taken > 0 ? rows * (0.9 - 0.01 * std::min(taken, 10)) : rows;
+    info->estimatedRows = static_cast<sqlite3_int64>(taken > 0 ? rows / 10 : rows);
     if (taken > 0) {
         info->idxStr = sqlite3_mprintf("%s", columns.c_str());
         info->needToFreeIdxStr = 1;

@@ -21,3 +21,11 @@ run_suite() {
 
 run_suite release
 run_suite sanitize -DZYQ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+
+# --- The catalogue engine's fuzzer: whole .dbf files for 60 s, any finding fails the run. ---
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DZYQ_FUZZ=ON
+cmake --build build/fuzz -j "$jobs" --target dbf_fuzzer
+mkdir -p build/fuzz/corpus build/fuzz/findings
+build/fuzz/tests/dbase/dbf_fuzzer -max_total_time=60 -max_len=4096 \
+    -artifact_prefix=build/fuzz/findings/ build/fuzz/corpus tests/dbase/fuzz-seeds

@@ -157,6 +157,10 @@ TEST_F(LikePushdownTest, RawMatchingAgreesWithTheFunction) {
                    {"%EAU%"}),
               (Lines{"D1", "D17", "D18"}));
     EXPECT_EQ(rows("select NUMERO from 'document.dbf' where sujet like null"), Lines{});
+    // An OR of LIKEs, as the book search sends, gives its rows in file order.
+    EXPECT_EQ(rows("select NUMERO from 'document.dbf' where sujet like '%COTON%' OR  numero like "
+                   "'%2' OR  sujet like '%DOUCE%'"),
+              (Lines{"D1", "D2", "D12", "D13", "D22"}));
 }
 
 TEST_F(LikePushdownTest, EscapeFormMatchesWildcardsLiterally) {

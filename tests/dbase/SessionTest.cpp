@@ -24,8 +24,10 @@ TEST_F(SessionTest, TablesAreFoundWhateverTheCaseOfTheirNames) {
     ASSERT_TRUE(QDir().mkpath("Sous/Dossier"));
     writeTable("Sous/Dossier/Livres.DBF", {{"TITRE", 'C', 20}}, {{"UN LIVRE"}});
     const Lines threeDescriptors = {"3"};
-    for (const std::string name : {"'descript.dbf'", "'DESCRIPT.DBF'", "\"Descript.Dbf\"",
-                                   "'descript'", "descript", "DESCRIPT", "[descript.dbf]"})
+    for (const std::string name :
+         {"'descript.dbf'", "'descript.dbf'where 1", "(select * from'descript.dbf')",
+          "'DESCRIPT.DBF'", "\"Descript.Dbf\"", "'descript'", "descript", "DESCRIPT",
+          "[descript.dbf]"})
         EXPECT_EQ(rows("select count(*) from " + name), threeDescriptors) << name;
     for (const std::string name :
          {"'sous/dossier/livres.dbf'", "'SOUS/DOSSIER/LIVRES'", "'./Sous/Dossier/livres.dbf'"})
@@ -41,6 +43,8 @@ TEST_F(SessionTest, StatementsJoinAliasAndQualifyTables) {
     EXPECT_EQ(rows("select \"descript.dbf\".MOT from \"descript.dbf\" where NIVEAU = '0102'"),
               Lines{"VOLCAN"});
     EXPECT_EQ(rows("select count(*) from 'document.dbf', 'descript.dbf'"), Lines{"9"});
+    EXPECT_EQ(rows("select count(*) from (select MOT from 'descript.dbf') as m, 'document.dbf'"),
+              Lines{"9"});
     EXPECT_EQ(rows("with mots as (select MOT from 'descript.dbf') select count(*) from mots"),
               Lines{"3"});
     EXPECT_EQ(rows("select MOT from 'descript.dbf' where CODEMICRO in (select CODEMICRO from "
@@ -104,6 +108,7 @@ TEST_F(SessionTest, EachFailureGivesOneFrenchMessage) {
         {"select nofunction(1)", "Fonction inconnue : « nofunction »"},
         {"select MOT from 'descript.dbf', 'descript.dbf' as b", "Nom de champ ambigu : MOT"},
         {"", "Requête vide"},
+        {std::string("select 1\0 drop", 15), "Caractère nul dans la requête"},
         {"  -- rien\n", "Requête vide"},
         {"delete from 'document.dbf'", "Instruction refusée : « delete » (le catalogue se lit "
                                        "seulement, par des requêtes SELECT)"},

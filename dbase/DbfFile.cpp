@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace dbase {
@@ -167,6 +168,20 @@ std::optional<std::string> sibling(const std::string& path, const std::string& e
     return findIgnoringCase(stem + extension);
 }
 
+std::int64_t nowNanoseconds() {
+    timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+std::int64_t modifiedNanoseconds(const FileIdentity& identity) {
+    return identity.modifiedSeconds * 1000000000 + identity.modifiedNanoseconds;
+}
+
+// File times come from a clock that only moves once a tick (a few milliseconds): a write within
+// this much of the read may carry a time that does not tell it from the state read.
+constexpr std::int64_t ClockTick = 50'000'000;
+
 } // namespace
 
 FileIdentity FileIdentity::of(const std::string& path) {
@@ -179,6 +194,7 @@ FileIdentity FileIdentity::of(const std::string& path) {
 std::shared_ptr<const DbfFile> DbfFile::load(const std::string& path,
                                              const std::string& displayName, int defaultCodePage) {
     std::shared_ptr<DbfFile> table(new DbfFile);
+    table->m_readAt = nowNanoseconds();
     table->m_path = path;
     table->m_displayName = displayName;
     table->m_defaultCodePage = defaultCodePage;
@@ -324,6 +340,12 @@ std::optional<std::string> DbfFile::findMemoFile(MemoKind& kind) const {
         return found;
     }
     return std::nullopt;
+}
+
+bool DbfFile::mayHaveChangedUnseen() const {
+    if (modifiedNanoseconds(m_identity) + ClockTick >= m_readAt)
+        return true;
+    return !m_memoPath.empty() && modifiedNanoseconds(m_memoIdentity) + ClockTick >= m_readAt;
 }
 
 bool DbfFile::memoChanged() const {

@@ -68,6 +68,10 @@ public:
 
     // True when the memo file is no longer the one read: changed, gone, or appeared since.
     bool memoChanged() const;
+    // True when the table or its memo file was modified so close to the moment it was read
+    // that a later write in the same tick of the file system's clock would leave its identity
+    // unchanged: such a snapshot is read again at its next use, until its files are older.
+    bool mayHaveChangedUnseen() const;
 
     // The raw bytes of the memo that a memo field's bytes point to; empty when there is no memo
     // file or the block is not in it.
@@ -92,6 +96,7 @@ private:
     const CodePage* m_codePage = nullptr;
     int m_defaultCodePage = 1252;
 
+    std::int64_t m_readAt = 0; // nanoseconds of the real-time clock, just before the read
     std::string m_memoPath;
     FileIdentity m_memoIdentity;
     std::unique_ptr<char[]> m_memoBytes;

@@ -238,9 +238,13 @@ const Session::Impl::Binding& Session::Impl::bind(const std::string& name) {
         throw EDatabaseError("Table introuvable : '" + name + "'");
 
     auto found = bindings.find(*path);
+    // Named twice in one statement: bound once, the first time.
+    if (found != bindings.end() && found->second.lastUse == statementCount)
+        return found->second;
     if (found != bindings.end()) {
         const DbfFile& file = *found->second.file;
-        const bool unchanged = FileIdentity::of(*path) == file.identity() && !file.memoChanged();
+        const bool unchanged = FileIdentity::of(*path) == file.identity() && !file.memoChanged() &&
+                               !file.mayHaveChangedUnseen();
         if (unchanged) {
             found->second.lastUse = statementCount;
             return found->second;
@@ -448,13 +452,18 @@ std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
             throw EDatabaseError(impl.translate(sqlite3_errmsg(impl.database), names));
         for (int i = 0; i < columnCount; ++i) {
             ResultSet::Cell& cell = cells[std::size_t(i)];
-            cell.null = sqlite3_column_type(prepared, i) == SQLITE_NULL;
-            if (cell.null) {
-                cell.data = nullptr;
-                cell.size = 0;
+            // One call for the usual case: only NULL, an empty blob or a failed allocation
+            // give no text.
+            cell.data = reinterpret_cast<const char*>(sqlite3_column_text(prepared, i));
+            cell.null = false;
+            cell.size = 0;
+            if (!cell.data) {
+                cell.null = sqlite3_column_type(prepared, i) == SQLITE_NULL;
+                if (!cell.null && sqlite3_errcode(impl.database) == SQLITE_NOMEM)
+                    throw EDatabaseError("Mémoire insuffisante pour la requête");
+                cell.data = "";
                 continue;
             }
-            cell.data = reinterpret_cast<const char*>(sqlite3_column_text(prepared, i));
             cell.size = std::size_t(sqlite3_column_bytes(prepared, i));
         }
         result->addRow(cells.data());

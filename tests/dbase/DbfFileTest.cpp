@@ -3,6 +3,7 @@
 #include "DbfFixture.h"
 #include "platform/core/Exceptions.h"
 
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <shapefil.h>
@@ -95,18 +96,47 @@ TEST_F(DbfFileTest, DeletedRecordsAndRecordsBeyondTheCountAreSkipped) {
     EXPECT_EQ(rows("select NOM, QTE from 't.dbf'"), (Lines{"UN\t1"}));
 }
 
-TEST_F(DbfFileTest, MemoTextComesFromTheDbtBesideTheTable) {
-    writeTable("livre.dbf", {{"TITRE", 'C', 10}, {"RESUME", 'M', 10}},
-               {{"A", "         1"}, {"B", ""}, {"C", "        99"}}, 0x57);
-    std::string bytes = readBytes("livre.dbf");
-    bytes[0] = char(0x83);
-    writeBytes("livre.dbf", bytes);
-    EXPECT_EQ(rows("select RESUME from 'livre.dbf'"), (Lines{"", "", ""}));
-    std::string memo(512, '\0');
-    memo += encode("Un résumé\r\nsur deux lignes", 1252) + "\x1A\x1A";
-    writeBytes("LIVRE.DBT", memo);
-    EXPECT_EQ(rows("select RESUME from 'livre.dbf'"),
-              (Lines{"Un résumé\r\nsur deux lignes", "", ""}));
+TEST_F(DbfFileTest, MemoTextComesFromTheMemoFileBesideTheTable) {
+    const std::string text = encode("Un résumé\r\nsur deux lignes", 1252);
+    const auto be32 = [](std::uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    const auto le32 = [](std::uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
+    struct Case {
+        const char* what;
+        unsigned char version;
+        const char* memoName;
+        std::string memo;
+    };
+    std::string dbase4(512, '\0');
+    dbase4[20] = 0;
+    dbase4[21] = 2; // blocks of 512 bytes
+    std::string foxpro(64, '\0');
+    foxpro[7] = 64; // blocks of 64 bytes
+    const std::vector<Case> cases = {
+        {"dBase III", 0x83, "LIVRE.DBT", std::string(512, '\0') + text + "\x1A\x1A"},
+        {"dBase IV", 0x8B, "livre.dbt",
+         dbase4 + "\xFF\xFF\x08" + std::string(1, '\0') + le32(std::uint32_t(text.size() + 8)) +
+             text + "garbage"},
+        {"FoxPro", 0xF5, "Livre.FPT", foxpro + be32(1) + be32(std::uint32_t(text.size())) + text},
+    };
+    for (const Case& c : cases) {
+        for (const char* old : {"LIVRE.DBT", "livre.dbt", "Livre.FPT"})
+            std::remove(old);
+        writeTable("livre.dbf", {{"TITRE", 'C', 10}, {"RESUME", 'M', 10}},
+                   {{"A", "         1"}, {"B", ""}, {"C", "        99"}, {"D", "1x"}});
+        std::string bytes = readBytes("livre.dbf");
+        bytes[0] = char(c.version);
+        writeBytes("livre.dbf", bytes);
+        // No memo file yet: empty memos, not an error.
+        EXPECT_EQ(rows("select RESUME from 'livre.dbf'"), (Lines{"", "", "", ""})) << c.what;
+        writeBytes(c.memoName, c.memo);
+        EXPECT_EQ(rows("select RESUME from 'livre.dbf'"),
+                  (Lines{"Un résumé\r\nsur deux lignes", "", "", ""}))
+            << c.what;
+    }
     const auto result = m_session.execute("select RESUME from 'livre.dbf'");
     EXPECT_EQ(result->column(0).declaredType, "MEMO");
 }
@@ -180,10 +210,14 @@ TEST_F(DbfFileTest, DamagedHeadersGiveFrenchMessages) {
 
 TEST_F(DbfFileTest, AChangedFileIsReadAgainAndAnUnchangedOneIsNot) {
     writeSmall();
-    EXPECT_EQ(rows("select NOM from 't.dbf' where QTE = 2"), Lines{"DEUX"});
-    // Same size, same time, same inode: the snapshot stands, though the bytes differ.
+    // Written a minute ago: a write now cannot share its time.
     struct stat before;
     ASSERT_EQ(::stat("t.dbf", &before), 0);
+    before.st_mtim.tv_sec -= 60;
+    const timespec past[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "t.dbf", past, 0), 0);
+    EXPECT_EQ(rows("select NOM from 't.dbf' where QTE = 2"), Lines{"DEUX"});
+    // Same size, same time, same inode: the snapshot stands, though the bytes differ.
     std::string bytes = readBytes("t.dbf");
     const std::size_t at = bytes.find("DEUX");
     bytes.replace(at, 4, "ZWEI");
@@ -196,6 +230,19 @@ TEST_F(DbfFileTest, AChangedFileIsReadAgainAndAnUnchangedOneIsNot) {
         ::close(descriptor);
     }
     EXPECT_EQ(rows("select NOM from 't.dbf' where QTE = 2"), Lines{"DEUX"});
+    // Rewritten in place, same size, at once after it was read: the times cannot tell, so a
+    // file that recent is read again.
+    writeSmall();
+    EXPECT_EQ(rows("select NOM from 't.dbf' where QTE = 2"), Lines{"DEUX"});
+    bytes = readBytes("t.dbf");
+    bytes.replace(bytes.find("DEUX"), 4, "ZWEI");
+    {
+        const int descriptor = ::open("t.dbf", O_WRONLY);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(::pwrite(descriptor, bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
+        ::close(descriptor);
+    }
+    EXPECT_EQ(rows("select NOM from 't.dbf' where QTE = 2"), Lines{"ZWEI"});
     // A new file of another shape under the same name is read again.
     writeTable("t.dbf", {{"AUTRE", 'C', 4}}, {{"NEUF"}});
     EXPECT_EQ(rows("select * from 't.dbf'"), Lines{"NEUF"});

@@ -2,39 +2,11 @@
 
 #include "dbase/CodePage.h"
 #include "dbase/Folding.h"
+#include "dbase/WildcardMatch.h"
 
 namespace dbase {
 
 namespace {
-
-// The classic wildcard walk: on a mismatch, go back to the last '%' and let it take one more
-// character. Linear memory, no recursion, at worst pattern length times text length steps.
-template <typename Element, typename Text>
-bool wildcardMatch(const std::vector<Element>& pattern, Text text, Element anyOne, Element anyRun) {
-    std::size_t p = 0;
-    std::size_t runAt = std::size_t(-1);
-    Text runText = text;
-    while (!text.atEnd()) {
-        if (p < pattern.size() && pattern[p] == anyRun) {
-            runAt = p++;
-            runText = text;
-            continue;
-        }
-        if (p < pattern.size() && (pattern[p] == anyOne || pattern[p] == text.peek())) {
-            ++p;
-            text.advance();
-            continue;
-        }
-        if (runAt == std::size_t(-1))
-            return false;
-        p = runAt + 1;
-        runText.advance();
-        text = runText;
-    }
-    while (p < pattern.size() && pattern[p] == anyRun)
-        ++p;
-    return p == pattern.size();
-}
 
 struct Utf8Text {
     const char* at;
@@ -54,15 +26,6 @@ struct Utf8Text {
         at = next;
         load();
     }
-};
-
-struct ByteText {
-    const std::uint8_t* at;
-    const std::uint8_t* end;
-    const std::uint8_t* folded;
-    bool atEnd() const { return at >= end; }
-    std::int16_t peek() const { return folded[*at]; }
-    void advance() { ++at; }
 };
 
 } // namespace
@@ -143,14 +106,6 @@ BytePattern LikePattern::forCodePage(const CodePage& codePage) const {
             bytes.m_contained = literal;
     }
     return bytes;
-}
-
-bool BytePattern::matches(const char* data, std::size_t length) const {
-    if (m_matchesNothing)
-        return false;
-    const auto* begin = reinterpret_cast<const std::uint8_t*>(data);
-    return wildcardMatch<std::int16_t>(m_elements, ByteText{begin, begin + length, m_folded},
-                                       AnyOne, AnyRun);
 }
 
 } // namespace dbase

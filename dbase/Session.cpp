@@ -53,6 +53,10 @@ std::string excerpt(std::string_view text) {
     return std::string(text.substr(0, cut)) + "…";
 }
 
+std::string secondStatement(std::string_view rest) {
+    return "Une seule instruction par requête : « " + excerpt(rest) + " » est refusé";
+}
+
 std::string syntaxErrorNear(std::string_view token) {
     return "Erreur de syntaxe dans la requête près de « " + excerpt(token) + " »";
 }
@@ -152,6 +156,15 @@ struct Session::Impl : TableProvider {
     void runInternal(const std::string& sql);
     const Binding& bind(const std::string& name);
     void dropUnused();
+    // Refuses what is not one SELECT before any table is read.
+    void checkShape(std::string_view statement, const std::vector<SqlToken>& tokens) const;
+    // Binds the statement's tables; gives the statement with their internal names, and fills
+    // `names` (internal name -> name as written) for the messages.
+    std::string bindTables(std::string_view statement, const std::vector<SqlToken>& tokens,
+                           std::map<std::string, std::string>& names);
+    std::unique_ptr<ResultSet> run(sqlite3_stmt* prepared,
+                                   const std::vector<std::string>& parameters,
+                                   const std::map<std::string, std::string>& names);
     std::string translate(const std::string& message,
                           const std::map<std::string, std::string>& names) const;
 };
@@ -351,13 +364,10 @@ int Session::defaultCodePage() const {
     return m_impl->defaultCodePage;
 }
 
-std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
-                                            const std::vector<std::string>& parameters) {
-    Impl& impl = *m_impl;
-    ++impl.statementCount;
+void Session::Impl::checkShape(std::string_view statement,
+                               const std::vector<SqlToken>& tokens) const {
     if (statement.find('\0') != std::string_view::npos)
         throw EDatabaseError("Caractère nul dans la requête");
-    const std::vector<SqlToken> tokens = tokenizeSql(statement);
     const SqlToken* first = nullptr;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const SqlToken& token = tokens[i];
@@ -367,6 +377,7 @@ std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
             continue;
         if (!first) {
             first = &token;
+            // Refused before any table is read; the authorizer refuses the rest.
             if (!token.isWord("SELECT") && !token.isWord("WITH") && !token.isWord("VALUES"))
                 throw EDatabaseError("Instruction refusée : « " +
                                      excerpt(statement.substr(token.begin, token.length)) +
@@ -375,22 +386,23 @@ std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
         if (token.kind == SqlToken::Semicolon) {
             for (std::size_t j = i + 1; j < tokens.size(); ++j)
                 if (tokens[j].kind != SqlToken::Space && tokens[j].kind != SqlToken::Semicolon)
-                    throw EDatabaseError("Une seule instruction par requête : « " +
-                                         excerpt(statement.substr(tokens[j].begin)) +
-                                         " » est refusé");
+                    throw EDatabaseError(secondStatement(statement.substr(tokens[j].begin)));
             break;
         }
     }
     if (!first)
         throw EDatabaseError("Requête vide");
+}
 
+std::string Session::Impl::bindTables(std::string_view statement,
+                                      const std::vector<SqlToken>& tokens,
+                                      std::map<std::string, std::string>& names) {
     // Each table the statement names is bound, and its name replaced by the internal one; the
     // name as written stays as the alias, so that qualified column names still work.
     std::string sql;
-    std::map<std::string, std::string> names;
     std::size_t copied = 0;
     for (const TableReference& reference : findTableReferences(tokens)) {
-        const Impl::Binding& binding = impl.bind(reference.name);
+        const Binding& binding = bind(reference.name);
         const SqlToken& token = tokens[reference.token];
         sql.append(statement.substr(copied, token.begin - copied));
         // Blanks around it: "from'x.dbf'" is valid, "fromzyq_dbf_1" would not be.
@@ -402,31 +414,13 @@ std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
         names[binding.internalName] = reference.name;
     }
     sql.append(statement.substr(copied));
-    impl.dropUnused();
+    dropUnused();
+    return sql;
+}
 
-    sqlite3_stmt* prepared = nullptr;
-    const char* tail = nullptr;
-    impl.refused.clear();
-    if (sqlite3_prepare_v3(impl.database, sql.data(), int(sql.size()), 0, &prepared, &tail) !=
-        SQLITE_OK) {
-        const std::string message = sqlite3_errmsg(impl.database);
-        sqlite3_finalize(prepared);
-        throw EDatabaseError(impl.translate(message, names));
-    }
-    if (!prepared)
-        throw EDatabaseError("Requête vide");
-    struct Finalizer {
-        sqlite3_stmt* statement;
-        ~Finalizer() { sqlite3_finalize(statement); }
-    } finalizer{prepared};
-    if (!sqlite3_stmt_readonly(prepared))
-        throw EDatabaseError("Instruction refusée : le catalogue se lit seulement");
-    for (const SqlToken& token : tokenizeSql(std::string_view(tail)))
-        if (token.kind != SqlToken::Space && token.kind != SqlToken::Semicolon)
-            throw EDatabaseError("Une seule instruction par requête : « " +
-                                 excerpt(std::string_view(tail).substr(token.begin)) +
-                                 " » est refusé");
-
+std::unique_ptr<ResultSet> Session::Impl::run(sqlite3_stmt* prepared,
+                                              const std::vector<std::string>& parameters,
+                                              const std::map<std::string, std::string>& names) {
     const int expected = sqlite3_bind_parameter_count(prepared);
     if (std::size_t(expected) != parameters.size())
         throw EDatabaseError("La requête attend " + std::to_string(expected) + " paramètre(s), " +
@@ -449,7 +443,7 @@ std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
         if (step == SQLITE_DONE)
             break;
         if (step != SQLITE_ROW)
-            throw EDatabaseError(impl.translate(sqlite3_errmsg(impl.database), names));
+            throw EDatabaseError(translate(sqlite3_errmsg(database), names));
         for (int i = 0; i < columnCount; ++i) {
             ResultSet::Cell& cell = cells[std::size_t(i)];
             // One call for the usual case: only NULL, an empty blob or a failed allocation
@@ -459,7 +453,7 @@ std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
             cell.size = 0;
             if (!cell.data) {
                 cell.null = sqlite3_column_type(prepared, i) == SQLITE_NULL;
-                if (!cell.null && sqlite3_errcode(impl.database) == SQLITE_NOMEM)
+                if (!cell.null && sqlite3_errcode(database) == SQLITE_NOMEM)
                     throw EDatabaseError("Mémoire insuffisante pour la requête");
                 cell.data = "";
                 continue;
@@ -469,6 +463,38 @@ std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
         result->addRow(cells.data());
     }
     return result;
+}
+
+std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
+                                            const std::vector<std::string>& parameters) {
+    Impl& impl = *m_impl;
+    ++impl.statementCount;
+    const std::vector<SqlToken> tokens = tokenizeSql(statement);
+    impl.checkShape(statement, tokens);
+    std::map<std::string, std::string> names;
+    const std::string sql = impl.bindTables(statement, tokens, names);
+
+    sqlite3_stmt* prepared = nullptr;
+    const char* tail = nullptr;
+    impl.refused.clear();
+    if (sqlite3_prepare_v3(impl.database, sql.data(), int(sql.size()), 0, &prepared, &tail) !=
+        SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(impl.database);
+        sqlite3_finalize(prepared);
+        throw EDatabaseError(impl.translate(message, names));
+    }
+    if (!prepared)
+        throw EDatabaseError("Requête vide");
+    struct Finalizer {
+        sqlite3_stmt* statement;
+        ~Finalizer() { sqlite3_finalize(statement); }
+    } finalizer{prepared};
+    if (!sqlite3_stmt_readonly(prepared))
+        throw EDatabaseError("Instruction refusée : le catalogue se lit seulement");
+    for (const SqlToken& token : tokenizeSql(std::string_view(tail)))
+        if (token.kind != SqlToken::Space && token.kind != SqlToken::Semicolon)
+            throw EDatabaseError(secondStatement(std::string_view(tail).substr(token.begin)));
+    return impl.run(prepared, parameters, names);
 }
 
 } // namespace dbase

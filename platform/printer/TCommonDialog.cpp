@@ -1,0 +1,3 @@
+#include "TCommonDialog.h"
+
+TCommonDialog::TCommonDialog(TComponent* owner) : TComponent(owner) {}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "TCommonDialog.h"
+
+// The standard print dialog over the program's printer (Printer()).
+class TPrintDialog : public TCommonDialog {
+public:
+    explicit TPrintDialog(TComponent* owner);
+
+    // Runs Qt's print dialog, modal over the active window, on the current printer. Confirmed:
+    // true, and the printer and settings chosen are the current printer's. Cancelled: false,
+    // and nothing has changed. With no printer installed the dialog still offers printing to a
+    // PDF file. Throws EPrinter (French) while a job is running.
+    bool Execute() override;
+};

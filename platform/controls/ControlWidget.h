@@ -31,5 +31,10 @@ public:
     QWidget* linkedWidget() override { return this; }
 
 protected:
-    bool event(QEvent* event) override { return dispatch(*event) || Base::event(event); }
+    // A disabled widget's input goes to Qt alone, which drops it.
+    bool event(QEvent* event) override {
+        if (event->isInputEvent() && !this->isEnabled())
+            return Base::event(event);
+        return dispatch(*event) || Base::event(event);
+    }
 };

@@ -46,24 +46,25 @@ public:
 
     // The error box for an error; modal.
     void ShowException(const Exception& error);
+    enum GuardMode {
+        ShowAtOnce,   // the error box opens before Guard returns
+        AfterPainting // inside a paint: the box opens once the painting is over
+    };
     // Runs `action`; an exception that escapes it goes to the error box. True when the action
     // ran to its end. Works with or without an application object.
-    static bool Guard(const std::function<void()>& action);
+    static bool Guard(const std::function<void()>& action, GuardMode mode = ShowAtOnce);
 
     // Shows a topic of HelpFile: runs the viewer named by ZYQ_HELP_VIEWER with the help file's
     // path and the topic number; without a viewer, or without the file, a French message says
     // which file and topic could not be shown.
     void HelpContext(int context);
 
-    // The form that was last the active form of the program (see TForm::OnActivate).
-    TForm* ActiveForm() const { return m_activeForm; }
-
 private:
     friend class TForm;
 
     bool buildForm(void* memory, const std::function<TForm*()>& construct);
     void formDestroyed(TForm* form);
-    void showErrorText(const QString& text);
+    static void showErrorText(const QString& text);
     static QString titleText();
 
     std::unique_ptr<QApplication> m_qtApplication; // when we made it
@@ -71,7 +72,6 @@ private:
     ShortString m_title;
     ShortString m_helpFile;
     TForm* m_mainForm = nullptr;
-    TForm* m_activeForm = nullptr;
     bool m_terminated = false;
 };
 

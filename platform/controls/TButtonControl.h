@@ -8,5 +8,4 @@ protected:
     explicit TButtonControl(TComponent* owner);
 
     void captionChanged() override;
-    void fontChanged() override;
 };

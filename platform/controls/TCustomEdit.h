@@ -25,7 +25,6 @@ protected:
     explicit TCustomEdit(TComponent* owner);
 
     void colorChanged() override;
-    void fontChanged() override;
 
 private:
     QLineEdit* lineEdit() const;

@@ -10,5 +10,4 @@ protected:
     explicit TCustomGroupBox(TComponent* owner);
 
     void paint(QPainter& painter) override;
-    void captionChanged() override;
 };

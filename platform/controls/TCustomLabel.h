@@ -22,8 +22,6 @@ protected:
     void paint(QPainter& painter) override;
     void captionChanged() override;
     void fontChanged() override;
-    // Where the text goes in the label's bounds, for the font's metrics.
-    QRect textRect(const QFontMetrics& metrics) const;
     void adjustBounds();
 
 private:

@@ -77,7 +77,6 @@ public:
 protected:
     bool widgetEvent(QEvent& event) override;
     void captionChanged() override;
-    void colorChanged() override;
     void rebuildTabChain() override;
 
 private:

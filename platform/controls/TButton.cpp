@@ -1,0 +1,3 @@
+#include "TButton.h"
+
+TButton::TButton(TComponent* owner) : TButtonControl(owner) {}

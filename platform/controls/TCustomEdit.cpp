@@ -1,0 +1,70 @@
+#include "TCustomEdit.h"
+
+#include "platform/controls/ControlWidget.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+// Applies the box's case to whatever enters it: typed, pasted or dropped text.
+class CaseValidator : public QValidator {
+public:
+    CaseValidator(const TEditCharCase& charCase, QObject* parent)
+        : QValidator(parent), m_charCase(charCase) {}
+    State validate(QString& input, int&) const override {
+        input = TCustomEdit::applyCase(input, m_charCase);
+        return Acceptable;
+    }
+
+private:
+    const TEditCharCase& m_charCase;
+};
+
+} // namespace
+
+TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner, new ControlWidget<QLineEdit>()) {
+    setTabStop(true);
+    lineEdit()->setValidator(new CaseValidator(m_charCase, lineEdit()));
+    setColor(clWindow);
+}
+
+QLineEdit* TCustomEdit::lineEdit() const {
+    return static_cast<QLineEdit*>(widget());
+}
+
+ShortString TCustomEdit::Text() const {
+    return ShortString::fromQString(lineEdit()->text());
+}
+
+void TCustomEdit::setText(const ShortString& text) {
+    lineEdit()->setText(applyCase(text.toQString(), m_charCase));
+}
+
+void TCustomEdit::setCharCase(TEditCharCase charCase) {
+    m_charCase = charCase;
+    const QString text = lineEdit()->text();
+    const QString cased = applyCase(text, charCase);
+    if (cased != text)
+        lineEdit()->setText(cased);
+}
+
+QString TCustomEdit::applyCase(const QString& text, TEditCharCase charCase) {
+    if (charCase == ecNormal)
+        return text;
+    QString result = text;
+    for (QChar& c : result) {
+        const QChar cased = charCase == ecUpperCase ? c.toUpper() : c.toLower();
+        // A letter whose other case the code page lacks (µ, ß) keeps its own.
+        if (cased != c && (toWindows1252(cased.unicode()) != '?'))
+            c = cased;
+    }
+    return result;
+}
+
+void TCustomEdit::colorChanged() {
+    TWinControl::colorChanged();
+    QPalette palette = widget()->palette();
+    palette.setColor(QPalette::Base, toQColor(Color()));
+    widget()->setPalette(palette);
+}

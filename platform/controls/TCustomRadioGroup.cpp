@@ -1,0 +1,3 @@
+#include "TCustomRadioGroup.h"
+
+TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomGroupBox(owner) {}

@@ -1,0 +1,3 @@
+#include "TEdit.h"
+
+TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {}

@@ -1,0 +1,3 @@
+#include "TLabel.h"
+
+TLabel::TLabel(TComponent* owner) : TCustomLabel(owner) {}

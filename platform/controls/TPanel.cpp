@@ -1,0 +1,3 @@
+#include "TPanel.h"
+
+TPanel::TPanel(TComponent* owner) : TCustomPanel(owner) {}

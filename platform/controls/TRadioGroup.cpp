@@ -1,0 +1,3 @@
+#include "TRadioGroup.h"
+
+TRadioGroup::TRadioGroup(TComponent* owner) : TCustomRadioGroup(owner) {}

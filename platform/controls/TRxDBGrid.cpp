@@ -1,0 +1,3 @@
+#include "TRxDBGrid.h"
+
+TRxDBGrid::TRxDBGrid(TComponent* owner) : TDBGrid(owner) {}

@@ -1,0 +1,3 @@
+#include "TRxLabel.h"
+
+TRxLabel::TRxLabel(TComponent* owner) : TRxCustomLabel(owner) {}

@@ -1,0 +1,4 @@
+#include "TScrollingWinControl.h"
+
+TScrollingWinControl::TScrollingWinControl(TComponent* owner, ControlLink* widget)
+    : TWinControl(owner, widget) {}

@@ -15,10 +15,17 @@ struct Utf8Text {
     const char* next = nullptr;
     Utf8Text(const char* begin, const char* stop) : at(begin), end(stop) { load(); }
     void load() {
-        if (at < end) {
-            next = at;
-            current = foldLetter(nextUtf8(next, end));
+        if (at >= end)
+            return;
+        const auto byte = static_cast<unsigned char>(*at);
+        // ASCII, most of every text, without the general decoding and folding.
+        if (byte < 0x80) {
+            next = at + 1;
+            current = (byte >= 'a' && byte <= 'z') ? char32_t(byte - 0x20) : char32_t(byte);
+            return;
         }
+        next = at;
+        current = foldLetter(nextUtf8(next, end));
     }
     bool atEnd() const { return at >= end; }
     char32_t peek() const { return current; }
@@ -75,11 +82,44 @@ LikePattern::LikePattern(std::string_view utf8Pattern, char32_t escape) {
             m_elements.push_back(foldLetter(character));
         }
     }
+    // The shape of the usual search: one '%' first, an ASCII letter, no '%' inside.
+    if (m_elements.size() >= 2 && m_elements[0] == AnyRun && m_elements[1] < 0x80 &&
+        m_elements[1] != 0) {
+        bool inner = false;
+        for (std::size_t p = 1; p + 1 < m_elements.size(); ++p)
+            inner = inner || m_elements[p] == AnyRun;
+        if (!inner)
+            m_firstLetter = static_cast<char>(m_elements[1]);
+    }
 }
 
 bool LikePattern::matches(std::string_view text) const {
-    return wildcardMatch<char32_t>(m_elements, Utf8Text(text.data(), text.data() + text.size()),
-                                   AnyOne, AnyRun);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (m_firstLetter == 0)
+        return wildcardMatch<char32_t>(m_elements, Utf8Text(begin, end), AnyOne, AnyRun);
+    // Only the same ASCII letter in either case, or a non-ASCII character (é for E), can be
+    // where the rest starts; continuation bytes of UTF-8 start nothing.
+    const auto wanted = static_cast<unsigned char>(m_firstLetter | 0x20);
+    for (const char* at = begin; at < end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (((byte | 0x20) == wanted || byte >= 0xC0) && restAt(at, end))
+            return true;
+    }
+    return false;
+}
+
+bool LikePattern::restAt(const char* at, const char* end) const {
+    Utf8Text text(at, end);
+    for (std::size_t p = 1; p < m_elements.size(); ++p) {
+        const char32_t element = m_elements[p];
+        if (element == AnyRun)
+            return true; // the final '%'
+        if (text.atEnd() || (element != AnyOne && element != text.peek()))
+            return false;
+        text.advance();
+    }
+    return text.atEnd();
 }
 
 BytePattern LikePattern::forCodePage(const CodePage& codePage) const {

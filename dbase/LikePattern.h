@@ -30,6 +30,10 @@ public:
 
 private:
     std::vector<char32_t> m_elements;
+    // For '%' + an ASCII letter + letters or '_' [+ '%'], the usual search: that letter, whose
+    // places in the text are the only ones where the rest of the pattern is tried. 0 otherwise.
+    char m_firstLetter = 0;
+    bool restAt(const char* at, const char* end) const;
 };
 
 // Decodes the UTF-8 character at `at`, moving past it; a byte that starts no valid sequence

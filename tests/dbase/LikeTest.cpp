@@ -84,6 +84,11 @@ TEST(LikePattern, MatchesWholeTextsWithWildcards) {
         {"a!_b", "axb", false, U'!'},
         {"a!!", "a!", true, U'!'},
         {"CODE%", "CODE", true},
+        {"%E_U%", "château", true},
+        {"%EAU", "EAUX ET EAU", true},
+        {"%EAU", "EAUX ET EAUX", false},
+        {"%MER%", "\xE9mer", true},
+        {"%É%", "\xC3\xC3\xA9", true},
         {"%aaa%b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false},
     };
     for (const Case& c : cases)

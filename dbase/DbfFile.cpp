@@ -84,7 +84,8 @@ struct ReadFile {
 // Reads a whole file into an owned buffer. A file that shrinks while it is read gives what was
 // there; one that grows gives the size it had when opened.
 ReadFile readWhole(const std::string& path, const std::string& displayName) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Non-blocking: a FIFO under a table's name must not hang the open; regular files ignore it.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor < 0) {
         const int error = errno;
         if (error == ENOENT)

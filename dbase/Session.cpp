@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <new>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -162,6 +163,8 @@ struct Session::Impl : TableProvider {
     // `names` (internal name -> name as written) for the messages.
     std::string bindTables(std::string_view statement, const std::vector<SqlToken>& tokens,
                            std::map<std::string, std::string>& names);
+    std::unique_ptr<ResultSet> execute(std::string_view statement,
+                                       const std::vector<std::string>& parameters);
     std::unique_ptr<ResultSet> run(sqlite3_stmt* prepared,
                                    const std::vector<std::string>& parameters,
                                    const std::map<std::string, std::string>& names);
@@ -467,7 +470,17 @@ std::unique_ptr<ResultSet> Session::Impl::run(sqlite3_stmt* prepared,
 
 std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
                                             const std::vector<std::string>& parameters) {
-    Impl& impl = *m_impl;
+    try {
+        return m_impl->execute(statement, parameters);
+    } catch (const std::bad_alloc&) {
+        // A result too large for memory (a join of two large tables) is the statement's fault.
+        throw EDatabaseError("Mémoire insuffisante pour la requête");
+    }
+}
+
+std::unique_ptr<ResultSet> Session::Impl::execute(std::string_view statement,
+                                                  const std::vector<std::string>& parameters) {
+    Impl& impl = *this;
     ++impl.statementCount;
     const std::vector<SqlToken> tokens = tokenizeSql(statement);
     impl.checkShape(statement, tokens);

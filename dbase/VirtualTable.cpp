@@ -197,7 +197,9 @@ int connect(sqlite3* database, void* aux, int argc, const char* const* argv, sql
     std::string schema = "CREATE TABLE x(";
     bool first = true;
     for (const DbfField& field : file->fields()) {
-        schema += (first ? "" : ", ") + quoted(field.name) + " " + field.declaredType;
+        if (!first)
+            schema += ", ";
+        schema += quoted(field.name) + " " + field.declaredType;
         first = false;
     }
     schema += ")";
@@ -234,7 +236,9 @@ int bestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
         info->aConstraintUsage[i].argvIndex = ++taken;
         // The module's match is the engine's own LIKE: no need to test the row again.
         info->aConstraintUsage[i].omit = 1;
-        columns += (columns.empty() ? "" : ",") + std::to_string(constraint.iColumn);
+        if (!columns.empty())
+            columns += ',';
+        columns += std::to_string(constraint.iColumn);
     }
     // Matching still walks every record: a LIKE saves the rows' texts, not the walk. Costing it
     // close to a full scan keeps SQLite from splitting an OR of LIKEs into several scans,

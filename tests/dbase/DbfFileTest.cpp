@@ -68,7 +68,7 @@ TEST_F(DbfFileTest, AccentedTextInEachCodePage) {
     };
     for (const Case c : {Case{0x01, 437}, Case{0x02, 850}, Case{0x03, 1252}, Case{0x57, 1252},
                          Case{0x0D, 437}, Case{0x1D, 850}, Case{0x00, 1252}}) {
-        const std::string name = "cp" + std::to_string(c.driver) + ".dbf";
+        const std::string name = std::string("cp") + std::to_string(c.driver) + ".dbf";
         writeTable(name, {{"MOT", 'C', 20}}, {{encode(text, c.codePage)}}, c.driver);
         EXPECT_EQ(rows("select MOT from '" + name + "'"), Lines{text}) << name;
         EXPECT_EQ(rows("select count(*) from '" + name + "' where mot like '%eleve ca A U%'"),
@@ -250,8 +250,11 @@ TEST_F(DbfFileTest, AChangedFileIsReadAgainAndAnUnchangedOneIsNot) {
 
 TEST_F(DbfFileTest, AFileTruncatedAfterItWasReadGivesAnErrorAtTheNextStatement) {
     std::vector<Row> many;
-    for (int i = 0; i < 200; ++i)
-        many.push_back({"N" + std::to_string(i), std::to_string(i)});
+    for (int i = 0; i < 200; ++i) {
+        std::string name = "N";
+        name += std::to_string(i);
+        many.push_back({name, std::to_string(i)});
+    }
     writeTable("t.dbf", {{"NOM", 'C', 10}, {"QTE", 'N', 5}}, many);
     EXPECT_EQ(rows("select count(*) from 't.dbf'"), Lines{"200"});
     ASSERT_EQ(::truncate("t.dbf", 1000), 0);

@@ -22,7 +22,7 @@ void DbfFixture::TearDown() {
 
 void DbfFixture::writeTable(const std::string& name, const std::vector<Field>& fields,
                             const std::vector<Row>& rows, int languageDriver) {
-    const std::string codePage = "LDID/" + std::to_string(languageDriver);
+    const std::string codePage = std::string("LDID/") + std::to_string(languageDriver);
     DBFHandle table = DBFCreateEx(name.c_str(), codePage.c_str());
     ASSERT_NE(table, nullptr) << name;
     for (const Field& field : fields)
@@ -53,7 +53,9 @@ void DbfFixture::writeDocuments(const std::vector<std::string>& subjectsUtf8,
     int number = 0;
     for (const std::string& subject : subjectsUtf8) {
         ++number;
-        rows.push_back({"D" + std::to_string(number), "LIV", encode(subject, 1252), "SCI", "0101"});
+        std::string id = "D";
+        id += std::to_string(number);
+        rows.push_back({id, "LIV", encode(subject, 1252), "SCI", "0101"});
     }
     writeTable(name,
                {{"NUMERO", 'C', 10},

@@ -184,7 +184,7 @@ TEST_F(LikePushdownTest, CodePagesOfTheDosEraMatchTheirAccentedBytes) {
         std::vector<Row> records;
         for (const auto& word : words)
             records.push_back({encode(word, page)});
-        const std::string name = "dos" + std::to_string(page) + ".dbf";
+        const std::string name = std::string("dos") + std::to_string(page) + ".dbf";
         writeTable(name, {{"MOT", 'C', 10}}, records, page == 437 ? 0x01 : 0x02);
         for (const std::string pattern : {"%ELEVE%", "%e%", "%ç%", "_A", "%Y%"})
             EXPECT_EQ(rows("select MOT from '" + name + "' where mot like '" + pattern + "'"),

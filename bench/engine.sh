@@ -26,11 +26,15 @@ echo "document.dbf: $rows rows, $size bytes; word: $word"
 "$build/bench/engine_bench" "$work/catalogue" "$word" "$work/native.db"
 
 dbfsql="$build/tools/dbfsql/dbfsql"
+if [ ! -x /usr/bin/time ]; then
+    echo "peak memory: needs /usr/bin/time (Debian package time)"
+else
 peak=$( { /usr/bin/time -f %M "$dbfsql" "$work/catalogue" "select * from 'document.dbf'" \
     >/dev/null; } 2>&1 | tail -1)
 awk -v kb="$peak" -v size="$size" 'BEGIN {
     printf "dbfsql, every row: peak memory %.1f MB = %.2f x the file (target <= 2.5)\n",
         kb / 1024, kb * 1024 / size }'
+fi
 
 # Whole processes, best of five runs each.
 fastest() {

@@ -166,6 +166,9 @@ void TForm::Show() {
     rebuildTabChain();
     TControl::setVisible(true);
     widget()->show();
+    // The frame is known now: the window is centred on its real size.
+    if (m_position == poScreenCenter)
+        placeOnScreen();
     widget()->raise();
     widget()->activateWindow();
 }

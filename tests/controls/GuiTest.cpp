@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -31,7 +32,10 @@ QImage GuiTest::look(const TControl& control) {
     QWidget* window = control.widget()->window();
     const QImage whole = window->grab().toImage();
     const QRect where(control.widget()->mapTo(window, QPoint(0, 0)), control.widget()->size());
-    return whole.copy(where);
+    const QImage part = whole.copy(where);
+    if (const QString folder = qEnvironmentVariable("ZYQ_LOOK_DIR"); !folder.isEmpty())
+        part.save(folder + "/" + control.widget()->objectName() + ".png");
+    return part;
 }
 
 void GuiTest::arial(TFont& font, TColor colour, int height, TFontStyles style) {
@@ -41,12 +45,16 @@ void GuiTest::arial(TFont& font, TColor colour, int height, TFontStyles style) {
     font.setStyle(style);
 }
 
-std::shared_ptr<SeenBox> answerNextBox() {
-    auto seen = std::make_shared<SeenBox>();
-    QTimer::singleShot(0, [seen] {
+namespace {
+
+void lookForBox(const std::shared_ptr<SeenBox>& seen, QDeadlineTimer deadline) {
+    QTimer::singleShot(0, [seen, deadline] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box) {
+            if (!deadline.hasExpired())
+                QTimer::singleShot(20, [seen, deadline] { lookForBox(seen, deadline); });
             return;
+        }
         seen->opened = true;
         seen->title = box->windowTitle();
         seen->text = box->text();
@@ -57,5 +65,12 @@ std::shared_ptr<SeenBox> answerNextBox() {
             QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
         }
     });
+}
+
+} // namespace
+
+std::shared_ptr<SeenBox> answerNextBox(int waitMs) {
+    auto seen = std::make_shared<SeenBox>();
+    lookForBox(seen, QDeadlineTimer(waitMs));
     return seen;
 }

@@ -29,7 +29,8 @@ protected:
         control->setBounds(left, top, width, height);
         return control;
     }
-    // What the control shows, as painted in the window.
+    // What the control shows, as painted in the window. With ZYQ_LOOK_DIR set, the picture is
+    // also saved there, as <control name>.png, to be looked at.
     static QImage look(const TControl& control);
     // Sets the font to Arial in that colour and height.
     static void arial(TFont& font, TColor colour, int height, TFontStyles style = {});
@@ -47,5 +48,6 @@ struct SeenBox {
     QString buttonText;
 };
 // Schedules, before the code that opens it runs, the reading of the next message box and a click
-// on its first button; `opened` stays false when none opened.
-std::shared_ptr<SeenBox> answerNextBox();
+// on its first button; `opened` stays false when none opened. The box is looked for at the next
+// turn of the event loop, and for `waitMs` milliseconds more.
+std::shared_ptr<SeenBox> answerNextBox(int waitMs = 0);

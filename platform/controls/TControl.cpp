@@ -172,6 +172,16 @@ void TControl::setEnabled(bool enabled) {
     m_widget->setEnabled(enabled);
 }
 
+bool TControl::Loading() const {
+    const TControl* top = this;
+    while (top->m_parent)
+        top = top->m_parent;
+    const auto* form = dynamic_cast<const TWinControl*>(top);
+    return form && form->formLoading();
+}
+
+void TControl::Loaded() {}
+
 void TControl::Click() {
     if (OnClick)
         TApplication::Guard([this] { OnClick(this); });

@@ -76,6 +76,13 @@ public:
     // Repaints the control.
     void Invalidate();
 
+    // Whether the form the control is on is still being built from its description: settings
+    // then take effect as a whole once it is built (an auto-sized label keeps its bounds until
+    // then, whatever order its caption, font and AutoSize were set in).
+    bool Loading() const;
+    // The form is built: the control brings its settings into effect.
+    virtual void Loaded();
+
     // The widget that shows the control.
     QWidget* widget() const { return m_widget; }
     // The control that a widget, or the nearest of its parents, shows; nullptr when none.

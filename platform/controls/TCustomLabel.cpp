@@ -42,8 +42,12 @@ void TCustomLabel::fontChanged() {
     adjustBounds();
 }
 
+void TCustomLabel::Loaded() {
+    adjustBounds();
+}
+
 void TCustomLabel::adjustBounds() {
-    if (!m_autoSize)
+    if (!m_autoSize || Loading())
         return;
     const QSize size = oneLineSize(QFontMetrics(Font().toQFont()), Caption().toQString());
     if (size != QSize(Width(), Height()))

@@ -22,6 +22,7 @@ protected:
     void paint(QPainter& painter) override;
     void captionChanged() override;
     void fontChanged() override;
+    void Loaded() override;
     void adjustBounds();
 
 private:

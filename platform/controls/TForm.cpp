@@ -159,6 +159,7 @@ void TForm::setIcon(const TBitmap& icon) {
 }
 
 void TForm::Show() {
+    finishLoading();
     if (!m_placed) {
         m_placed = true;
         placeOnScreen();
@@ -191,7 +192,17 @@ void TForm::Close() {
     m_closing = false;
 }
 
+void TForm::finishLoading() {
+    if (!m_loading)
+        return;
+    m_loading = false;
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* control = dynamic_cast<TControl*>(Components(i)))
+            control->Loaded();
+}
+
 void TForm::AfterConstruction() {
+    finishLoading();
     if (OnCreate)
         TApplication::Guard([this] { OnCreate(this); });
 }

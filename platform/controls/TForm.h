@@ -65,9 +65,10 @@ public:
     void setVisible(bool visible) override;
     void Close();
 
-    // Runs OnCreate in the application's guard: an error that escapes it is shown in the error
-    // box and the rest of the handler is skipped. Application->CreateForm calls it once the form
-    // is built.
+    // Ends the building of the form (every control's Loaded), then runs OnCreate in the
+    // application's guard: an error that escapes it is shown in the error box and the rest of the
+    // handler is skipped. Application->CreateForm calls it once the form is built; a form that
+    // is shown without it ends its building then, without OnCreate.
     void AfterConstruction();
 
     TNotifyEvent OnCreate;
@@ -78,10 +79,13 @@ protected:
     bool widgetEvent(QEvent& event) override;
     void captionChanged() override;
     void rebuildTabChain() override;
+    bool formLoading() const override { return m_loading; }
 
 private:
     friend class TApplication;
 
+    // Every control of the form takes its settings into effect.
+    void finishLoading();
     void applyWindowFlags();
     void applySize();
     void placeOnScreen();
@@ -97,6 +101,7 @@ private:
     TCanvas m_canvas;
     int m_clientWidth = 0;
     int m_clientHeight = 0;
+    bool m_loading = true;        // the form is being built from its description
     bool m_closing = false;       // Close() is under way
     bool m_everActivated = false; // the first activation's focus is given
     bool m_placed = false;        // Position applied at the first show

@@ -84,8 +84,12 @@ void TRxCustomLabel::fontChanged() {
     adjustBounds();
 }
 
+void TRxCustomLabel::Loaded() {
+    adjustBounds();
+}
+
 void TRxCustomLabel::adjustBounds() {
-    if (!m_autoSize)
+    if (!m_autoSize || Loading())
         return;
     QSize size = oneLineSize(QFontMetrics(Font().toQFont()), Caption().toQString());
     size += QSize(m_shadowSize, m_shadowSize);

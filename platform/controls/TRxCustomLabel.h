@@ -29,6 +29,7 @@ protected:
     void paint(QPainter& painter) override;
     void captionChanged() override;
     void fontChanged() override;
+    void Loaded() override;
 
 private:
     void adjustBounds();

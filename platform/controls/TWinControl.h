@@ -54,6 +54,8 @@ protected:
     void tabOrderChanged();
     // Called on the form; the Tab chain is rebuilt from the tab orders.
     virtual void rebuildTabChain() {}
+    // Whether this control is the form and is being built (see TControl::Loading).
+    virtual bool formLoading() const { return false; }
 
 private:
     friend class TControl;

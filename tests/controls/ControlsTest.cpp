@@ -374,14 +374,30 @@ TEST_F(GuiTest, LabelsDrawOverTheFormAndShadowsShow) {
     EXPECT_EQ(shadowLook.pixelColor(299, 39), QColor(0, 200, 0));
 }
 
-TEST_F(GuiTest, AutoSizedLabelsFitTheirText) {
+// While the form is built its settings apply as a whole, whatever their order: a label whose
+// AutoSize is switched off after its caption keeps its designed bounds. Once built, an auto-sized
+// label fits its text and follows it.
+TEST_F(GuiTest, AutoSizedLabelsFitTheirTextOnceTheFormIsBuilt) {
+    auto* fixed = add<TRxLabel>("Nom", 208, 0, 372, 41);
+    fixed->setCaption("Le nom de l'école");
+    arial(fixed->Font(), clMaroon, -19, {fsBold});
+    fixed->setAutoSize(false);
     auto* label = add<TLabel>("Label1", 10, 10, 5, 5);
     arial(label->Font(), clBlack, -16);
     label->setCaption("Les thèmes");
+    EXPECT_EQ(label->Width(), 5);
+    form->AfterConstruction();
+
+    EXPECT_EQ(fixed->Width(), 372);
+    EXPECT_EQ(fixed->Height(), 41);
+    fixed->setCaption(ShortString::fromUtf8("Collège Les Tilleuls"));
+    EXPECT_EQ(fixed->Width(), 372);
     const QFontMetrics metrics(label->Font().toQFont());
     EXPECT_EQ(label->Width(), metrics.horizontalAdvance("Les thèmes"));
     EXPECT_EQ(label->Height(), metrics.height());
     EXPECT_EQ(label->Left(), 10);
+    label->setCaption("Mot");
+    EXPECT_EQ(label->Width(), metrics.horizontalAdvance("Mot"));
 }
 
 // A glyph holds the normal and the disabled image side by side; the buttons show one of them

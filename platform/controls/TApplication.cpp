@@ -114,12 +114,16 @@ void TApplication::Run() {
     m_mainForm->Show();
     if (m_terminated)
         return;
+    m_running = true;
     QApplication::exec();
+    m_running = false;
 }
 
 void TApplication::Terminate() {
     m_terminated = true;
-    QCoreApplication::exit(0);
+    // Outside the event loop Qt would keep the request and end every later modal loop at once.
+    if (m_running)
+        QCoreApplication::exit(0);
 }
 
 QString TApplication::titleText() {

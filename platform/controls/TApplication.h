@@ -73,6 +73,7 @@ private:
     ShortString m_helpFile;
     TForm* m_mainForm = nullptr;
     bool m_terminated = false;
+    bool m_running = false; // inside Run's event loop
 };
 
 extern TApplication* Application;

@@ -86,10 +86,12 @@ std::vector<PdfReadBack::Word> PdfReadBack::words(const QString& pdf) {
         word.xMax = match.captured(3).toDouble();
         word.yMax = match.captured(4).toDouble();
         word.text = match.captured(5);
-        word.text.replace("&amp;", "&")
-            .replace("&lt;", "<")
+        // The entities pdftotext writes; &amp; last, so that "&amp;lt;" stays "&lt;".
+        word.text.replace("&lt;", "<")
             .replace("&gt;", ">")
-            .replace("&quot;", "\"");
+            .replace("&quot;", "\"")
+            .replace("&apos;", "'")
+            .replace("&amp;", "&");
         result.push_back(word);
     }
     return result;

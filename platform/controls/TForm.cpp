@@ -199,6 +199,7 @@ void TForm::finishLoading() {
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* control = dynamic_cast<TControl*>(Components(i)))
             control->Loaded();
+    rebuildTabChain();
 }
 
 void TForm::AfterConstruction() {
@@ -222,6 +223,8 @@ void TForm::placeOnScreen() {
 }
 
 void TForm::rebuildTabChain() {
+    if (m_loading)
+        return; // once, when the form is built
     std::vector<TWinControl*> chain;
     collectTabOrder(chain);
     for (std::size_t i = 1; i < chain.size(); ++i)

@@ -42,7 +42,7 @@ public:
     // bar of 20 (as the forms were designed).
     int Width() const override;
     int Height() const override;
-    // For a form: the window's position and its client size.
+    // For a form: the window's position and outer size (the client area is that less the frame).
     void setBounds(int left, int top, int width, int height) override;
 
     TPosition Position() const { return m_position; }

@@ -492,6 +492,12 @@ TEST_F(BalloonTest, OnlyControlsShowingTheirHintHaveOne) {
     EXPECT_EQ(balloonWindow(), nullptr);
     EXPECT_TRUE(silent->widget()->toolTip().isEmpty());
     EXPECT_EQ(button->widget()->toolTip(), "Quitter");
+
+    // A control left to its parent's setting shows its hint when the parent shows hints.
+    form->setShowHint(true);
+    EXPECT_EQ(silent->widget()->toolTip(), "A propos");
+    button->setShowHint(false);
+    EXPECT_TRUE(button->widget()->toolTip().isEmpty());
 }
 
 TEST_F(BalloonTest, LongHintsWrapWithinAQuarterOfTheScreen) {

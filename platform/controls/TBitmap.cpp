@@ -18,8 +18,8 @@ void TBitmap::LoadFromFile(const ShortString& fileName) {
     if (!content.startsWith("BM") || !image.loadFromData(content, "BMP") || image.isNull())
         throw EInvalidOperation("Le fichier « " + fileName.toUtf8() +
                                 " » n'est pas une image bitmap valide");
-    m_image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                            : QImage::Format_RGB32);
+    // The window system draws a bitmap's pixels as they are: an alpha channel has no effect.
+    m_image = image.convertToFormat(QImage::Format_RGB32);
 }
 
 TBitmap TBitmap::fromImage(const QImage& image) {

@@ -10,9 +10,10 @@ class TBitmap {
 public:
     TBitmap() = default;
 
-    // Loads a Windows BMP file (a name relative to the current folder). A missing or unreadable
-    // file raises EInOutError, a file that is not a readable bitmap EInvalidOperation, each with
-    // a French message naming the file; the bitmap is then left as it was.
+    // Loads a Windows BMP file (a name relative to the current folder); it is drawn opaque, any
+    // alpha channel ignored. A missing or unreadable file raises EInOutError, a file that is not
+    // a readable bitmap EInvalidOperation, each with a French message naming the file; the
+    // bitmap is then left as it was.
     void LoadFromFile(const ShortString& fileName);
 
     int Width() const { return m_image.width(); }

@@ -154,6 +154,14 @@ TEST_F(BitmapTest, LoadsAWindowsBitmap) {
     EXPECT_EQ(bitmap.Width(), 37);
     EXPECT_EQ(bitmap.Height(), 21);
     EXPECT_EQ(bitmap.image().pixelColor(5, 5), QColor(10, 20, 30));
+
+    // Drawn opaque, as the window system draws bitmaps, whatever alpha the file carries.
+    QImage seeThrough(4, 4, QImage::Format_ARGB32);
+    seeThrough.fill(QColor(200, 100, 50, 0));
+    ASSERT_TRUE(seeThrough.save(file("alpha.bmp"), "BMP"));
+    bitmap.LoadFromFile(ShortString::fromQString(file("alpha.bmp")));
+    EXPECT_FALSE(bitmap.image().hasAlphaChannel());
+    EXPECT_EQ(bitmap.image().pixelColor(1, 1).alpha(), 255);
 }
 
 TEST_F(BitmapTest, EveryFailureRaisesAFrenchErrorAndKeepsTheBitmap) {

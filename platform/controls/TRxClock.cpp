@@ -8,6 +8,8 @@
 
 TRxClock::TRxClock(TComponent* owner) : TCustomPanel(owner), m_timer(new QTimer(widget())) {
     m_timer->setSingleShot(true);
+    // A coarse timer may fire seconds late over a minute: the minute must change on time.
+    m_timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(m_timer, &QTimer::timeout, widget(), [this] {
         Invalidate();
         scheduleTick();

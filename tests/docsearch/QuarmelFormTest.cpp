@@ -243,3 +243,22 @@ TEST_F(QuarmelTest, EnterInTheSearchBoxStartsNothing) {
     EXPECT_EQ(ZyqsystDouble::count("BASEDOC"), 0);
     EXPECT_EQ(Quarmel->motrecherche->Text(), ShortString("EAU"));
 }
+
+TEST_F(QuarmelTest, F1ShowsTheFormsHelpTopic) {
+    QFile(path("zyq11.hlp")).open(QIODevice::WriteOnly);
+    QFile viewer(path("viewer.sh"));
+    ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
+    viewer.write("#!/bin/sh\necho \"$1 $2\" > \"$(dirname \"$0\")/shown.txt\"\n");
+    viewer.close();
+    viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("ZYQ_HELP_VIEWER", path("viewer.sh").toLocal8Bit());
+    createForm();
+    Quarmel->motrecherche->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QFile shown(path("shown.txt"));
+    for (int i = 0; i < 100 && shown.size() == 0; ++i)
+        QTest::qWait(50);
+    qunsetenv("ZYQ_HELP_VIEWER");
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(shown.readAll().trimmed().endsWith("zyq11.hlp 1020"));
+}

@@ -150,12 +150,7 @@ void Tselvanor::LoadDesign() {
     PrintDialog = create<TPrintDialog>(this, "PrintDialog");
 
     BalloonHint1 = create<TBalloonHint>(this, "BalloonHint1");
-    BalloonHint1->setShape(bsRoundRect);
-    BalloonHint1->setPosition(bpBelowRight);
-    BalloonHint1->setShadowDepth(8);
-    BalloonHint1->setMaxWidth(-4);
-    BalloonHint1->setBehavior({bbNoShowMouseDown, bbUseRegions, bbHideOnPaint});
-    BalloonHint1->setActive(true);
+    balloons(BalloonHint1);
 
     setActiveControl(motrecherche);
 }

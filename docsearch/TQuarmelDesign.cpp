@@ -3,8 +3,8 @@
 #include "TQuarmel.h"
 #include "frame/FormDesign.h"
 #include "frame/Glyphs.h"
-#include "platform/controls/TBalloonHint.h"
 #include "platform/controls/TBitBtn.h"
+#include "platform/controls/TBalloonHint.h"
 #include "platform/controls/TBitmap.h"
 #include "platform/controls/TDBGrid.h"
 #include "platform/controls/TEdit.h"
@@ -216,12 +216,7 @@ void TQuarmel::LoadDesign() {
     place(DBGrid1, this, 8, 144, 289, 161);
 
     BalloonHint1 = create<TBalloonHint>(this, "BalloonHint1");
-    BalloonHint1->setShape(bsRoundRect);
-    BalloonHint1->setPosition(bpBelowRight);
-    BalloonHint1->setShadowDepth(8);
-    BalloonHint1->setMaxWidth(-4);
-    BalloonHint1->setBehavior({bbNoShowMouseDown, bbUseRegions, bbHideOnPaint});
-    BalloonHint1->setActive(true);
+    balloons(BalloonHint1);
 
     Querylivre = create<TQuery>(this, "Querylivre");
     Querylivre->SQL().Add("select * from 'document.dbf'");

@@ -1,5 +1,6 @@
 #include "FormDesign.h"
 
+#include "platform/controls/TBalloonHint.h"
 #include "platform/controls/TBitBtn.h"
 #include "platform/controls/TBitmap.h"
 #include "platform/controls/TSpeedButton.h"
@@ -31,6 +32,15 @@ void glyph(TSpeedButton* button, const QImage& picture) {
 void glyph(TBitBtn* button, const QImage& picture) {
     button->setGlyph(TBitmap::fromImage(picture));
     button->setNumGlyphs(2);
+}
+
+void balloons(TBalloonHint* hints) {
+    hints->setShape(bsRoundRect);
+    hints->setPosition(bpBelowRight);
+    hints->setShadowDepth(8);
+    hints->setMaxWidth(-4);
+    hints->setBehavior({bbNoShowMouseDown, bbUseRegions, bbHideOnPaint});
+    hints->setActive(true);
 }
 
 TDataSource* dataSource(TComponent* owner, const char* name, TDataSet* dataSet) {

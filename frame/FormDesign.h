@@ -11,6 +11,7 @@
 class TDataSet;
 class TDataSource;
 class TSpeedButton;
+class TBalloonHint;
 class TBitBtn;
 
 // The design colours both forms use.
@@ -29,6 +30,8 @@ void arial(TFont& font, TColor colour, int height, TFontStyles style = {});
 // A hint that shows whatever the parent's setting.
 void hint(TControl* control, const char* text);
 void glyph(TSpeedButton* button, const QImage& picture);
+// Both programs show every hint in the same balloons.
+void balloons(TBalloonHint* hints);
 void glyph(TBitBtn* button, const QImage& picture);
 TDataSource* dataSource(TComponent* owner, const char* name, TDataSet* dataSet);
 

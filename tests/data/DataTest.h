@@ -34,10 +34,6 @@ protected:
         return field;
     }
     TDataSource* dataSource(TDataSet* dataSet);
-    // Like writeDbf, but numbers go through shapelib's numeric writer, so that N and F fields
-    // hold the values given ("12.50"); a blank is NULL.
-    static void writeTable(const QString& path, const std::vector<DbfField>& fields,
-                           const std::vector<DbfRow>& rows);
     // The document query of the document search: its five character fields.
     TQuery* documentQuery(const std::string& statement);
 

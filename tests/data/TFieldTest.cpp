@@ -51,8 +51,8 @@ TEST(FloatField, FormatsInTheGeneralFormat) {
 }
 
 TEST_F(FieldTexts, ReadEachCellAsTheTableHoldsIt) {
-    writeTable("articles.dbf", {{"NOM", 'C', 20}, {"PRIX", 'N', 10, 2}, {"NUMERO", 'N', 8}},
-               {{"Éléphant œuf", "12.50", "7"}, {"", "", ""}, {"  début", "0.10", "-3"}});
+    writeDbf("articles.dbf", {{"NOM", 'C', 20}, {"PRIX", 'N', 10, 2}, {"NUMERO", 'N', 8}},
+             {{"Éléphant œuf", "12.50", "7"}, {"", "", ""}, {"  début", "0.10", "-3"}});
     TQuery* articles = query("Qarticles", "select * from 'articles.dbf'");
     auto* name = field<TStringField>(articles, "NOM", 20);
     auto* price = field<TFloatField>(articles, "PRIX", 0);

@@ -188,9 +188,9 @@ TEST_F(QueryTest, FieldsReadEmptyOnAClosedOrEmptyQuery) {
 }
 
 TEST_F(QueryTest, AQueryWithoutFieldComponentsMakesAFieldPerColumnWhileOpen) {
-    writeTable("livres.dbf",
-               {{"GENRE", 'C', 10}, {"NUMERO", 'N', 8}, {"TITRE", 'C', 100}, {"AUTEUR", 'C', 30}},
-               {{"ROMAN", "12", "Le Petit Prince", "Saint-Exupéry"}});
+    writeDbf("livres.dbf",
+             {{"GENRE", 'C', 10}, {"NUMERO", 'N', 8}, {"TITRE", 'C', 100}, {"AUTEUR", 'C', 30}},
+             {{"ROMAN", "12", "Le Petit Prince", "Saint-Exupéry"}});
     TQuery* books = query("Qlivres", "select *, NUMERO * 2 as TWICE from 'livres.dbf'");
     EXPECT_EQ(books->FieldCount(), 0);
     books->Open();

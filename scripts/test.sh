@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: as built for users, then under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Any failure or sanitizer report fails the run.
+# UndefinedBehaviorSanitizer; between the two, fuzzes the dBase reader for a minute. Any failure,
+# finding or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -19,13 +20,22 @@ run_suite() {
     ctest --test-dir "build/$tree" -j "$jobs" --output-on-failure --timeout 300
 }
 
-run_suite release
-run_suite sanitize -DZYQ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# The catalogue engine's fuzzer: whole .dbf files for 60 s; any finding fails the run.
+run_fuzzer() {
+    cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        -DZYQ_FUZZ=ON
+    cmake --build build/fuzz -j "$jobs" --target dbf_fuzzer
+    mkdir -p build/fuzz/corpus build/fuzz/findings
+    if ! build/fuzz/tests/dbase/dbf_fuzzer -max_total_time=60 -max_len=4096 \
+        -artifact_prefix=build/fuzz/findings/ build/fuzz/corpus tests/dbase/fuzz-seeds \
+        > build/fuzz/fuzz.log 2>&1; then
+        tail -n 60 build/fuzz/fuzz.log
+        echo "Le fuzzer a trouvé une faute : voir build/fuzz/findings/" >&2
+        return 1
+    fi
+    tail -n 1 build/fuzz/fuzz.log
+}
 
-# --- The catalogue engine's fuzzer: whole .dbf files for 60 s, any finding fails the run. ---
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DZYQ_FUZZ=ON
-cmake --build build/fuzz -j "$jobs" --target dbf_fuzzer
-mkdir -p build/fuzz/corpus build/fuzz/findings
-build/fuzz/tests/dbase/dbf_fuzzer -max_total_time=60 -max_len=4096 \
-    -artifact_prefix=build/fuzz/findings/ build/fuzz/corpus tests/dbase/fuzz-seeds
+run_suite release
+run_fuzzer
+run_suite sanitize -DZYQ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

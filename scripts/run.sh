@@ -8,7 +8,8 @@ scripts/deps.sh
 
 program=${1:-plentavo}
 case "$program" in
-    plentavo | gustami) ;;
+    plentavo) folder=docsearch ;;
+    gustami) folder=booksearch ;;
     *) echo "Programme inconnu : $program (plentavo ou gustami)" >&2; exit 2 ;;
 esac
 
@@ -16,4 +17,4 @@ cmake -S . -B build/release -G Ninja
 cmake --build build/release -j "$(nproc)" --target "$program" catalogue
 catalogue=$PWD/build/release/data/sample/catalogue
 cd "$catalogue"
-ZYQ_DIR=$catalogue/ exec "$OLDPWD/build/release/$program/$program"
+ZYQ_DIR=$catalogue/ exec "$OLDPWD/build/release/$folder/$program"

@@ -129,6 +129,23 @@ std::vector<TableReference> findTableReferences(const std::vector<SqlToken>& tok
                 (token->kind == SqlToken::Word && !clauseWords().count(upper(token->value))));
     };
     const auto nameOf = [](const SqlToken& token) { return upper(token.value); };
+    // The index of the ')' that closes the '(' at `open`, or the end of the statement.
+    const auto closingParenthesis = [&](std::size_t open) {
+        int depth = 0;
+        for (; at(open); ++open) {
+            if (at(open)->isSymbol('('))
+                ++depth;
+            else if (at(open)->isSymbol(')') && --depth == 0)
+                break;
+        }
+        return open;
+    };
+    // The index past the alias (AS name, or a bare name) that may stand at `k`.
+    const auto pastAlias = [&](std::size_t k) {
+        if (at(k) && at(k)->isWord("AS"))
+            return k + 2;
+        return isName(at(k)) ? k + 1 : k;
+    };
 
     // Names that a WITH clause defines: name [(columns)] AS [NOT] [MATERIALIZED] (
     std::set<std::string> defined;
@@ -136,16 +153,8 @@ std::vector<TableReference> findTableReferences(const std::vector<SqlToken>& tok
         if (!isName(at(i)))
             continue;
         std::size_t j = i + 1;
-        if (at(j) && at(j)->isSymbol('(')) {
-            int depth = 0;
-            for (; at(j); ++j) {
-                if (at(j)->isSymbol('('))
-                    ++depth;
-                else if (at(j)->isSymbol(')') && --depth == 0)
-                    break;
-            }
-            ++j;
-        }
+        if (at(j) && at(j)->isSymbol('('))
+            j = closingParenthesis(j) + 1;
         if (at(j) && at(j)->isWord("AS")) {
             std::size_t k = j + 1;
             while (at(k) && (at(k)->isWord("NOT") || at(k)->isWord("MATERIALIZED")))
@@ -165,43 +174,19 @@ std::vector<TableReference> findTableReferences(const std::vector<SqlToken>& tok
             continue;
         std::size_t j = i + 1;
         while (isName(at(j)) || (at(j) && at(j)->isSymbol('('))) {
+            std::size_t k;
             if (at(j)->isSymbol('(')) {
                 // A subquery or a parenthesised join: its own FROMs are found on their own.
-                int depth = 0;
-                for (; at(j); ++j) {
-                    if (at(j)->isSymbol('('))
-                        ++depth;
-                    else if (at(j)->isSymbol(')') && --depth == 0)
-                        break;
-                }
-                std::size_t k = j + 1;
-                if (at(k) && at(k)->isWord("AS"))
-                    k += 2;
-                else if (isName(at(k)))
-                    k += 1;
-                if (!(at(k) && at(k)->isSymbol(',')))
+                k = pastAlias(closingParenthesis(j) + 1);
+            } else {
+                const SqlToken* after = at(j + 1);
+                // schema.table and table-valued functions are SQLite's own, not files.
+                if (after && (after->isSymbol('.') || after->isSymbol('(')))
                     break;
-                j = k + 1;
-                continue;
+                k = pastAlias(j + 1);
+                if (!defined.count(nameOf(*at(j))))
+                    references.push_back({significant[j], at(j)->value, k != j + 1});
             }
-            const SqlToken& name = *at(j);
-            const SqlToken* after = at(j + 1);
-            // schema.table and table-valued functions are SQLite's own, not files.
-            if (after && (after->isSymbol('.') || after->isSymbol('(')))
-                break;
-            TableReference reference;
-            reference.token = significant[j];
-            reference.name = name.value;
-            std::size_t k = j + 1;
-            if (at(k) && at(k)->isWord("AS")) {
-                reference.hasAlias = true;
-                k += 2;
-            } else if (isName(at(k))) {
-                reference.hasAlias = true;
-                k += 1;
-            }
-            if (!defined.count(nameOf(name)))
-                references.push_back(std::move(reference));
             if (!(at(k) && at(k)->isSymbol(',')))
                 break;
             j = k + 1;

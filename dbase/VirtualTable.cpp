@@ -13,6 +13,7 @@
 #include "dbase/DbfFile.h"
 #include "dbase/FieldValue.h"
 #include "dbase/LikePattern.h"
+#include "dbase/SqlTokenizer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -171,16 +172,6 @@ std::uint32_t seek(const Cursor& cursor, std::uint32_t record) {
 // ---------------------------------------------------------------------------------------------
 // The module's methods.
 
-std::string quoted(const std::string& name) {
-    std::string out = "\"";
-    for (const char c : name) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
-
 // xCreate and xConnect: declares the columns of the snapshot the argument names.
 int connect(sqlite3* database, void* aux, int argc, const char* const* argv, sqlite3_vtab** result,
             char** error) {
@@ -199,7 +190,7 @@ int connect(sqlite3* database, void* aux, int argc, const char* const* argv, sql
     for (const DbfField& field : file->fields()) {
         if (!first)
             schema += ", ";
-        schema += quoted(field.name) + " " + field.declaredType;
+        schema += quoteIdentifier(field.name) + " " + field.declaredType;
         first = false;
     }
     schema += ")";

@@ -3,6 +3,7 @@
 #include "dbase/CodePage.h"
 #include "dbase/LikePattern.h"
 #include "platform/core/Exceptions.h"
+#include "tests/support/DbfFixture.h"
 
 #include <QDir>
 #include <cstdio>
@@ -47,23 +48,11 @@ void DbfFixture::writeTable(const std::string& name, const std::vector<Field>& f
     }
 }
 
-void DbfFixture::writeDocuments(const std::vector<std::string>& subjectsUtf8,
-                                const std::string& name) {
-    std::vector<Row> rows;
-    int number = 0;
-    for (const std::string& subject : subjectsUtf8) {
-        ++number;
-        std::string id = "D";
-        id += std::to_string(number);
-        rows.push_back({id, "LIV", encode(subject, 1252), "SCI", "0101"});
-    }
-    writeTable(name,
-               {{"NUMERO", 'C', 10},
-                {"DOCUMENT", 'C', 5},
-                {"SUJET", 'C', 50},
-                {"CODEMICRO", 'C', 6},
-                {"NIVEAUMIC", 'C', 10}},
-               rows);
+void DbfFixture::writeDocuments(const std::vector<std::string>& subjectsUtf8) {
+    std::vector<DbfRow> rows;
+    for (const std::string& subject : subjectsUtf8)
+        rows.push_back({"D" + std::to_string(rows.size() + 1), "LIV", subject, "SCI", "0101"});
+    ::writeDocuments(QStringLiteral("document.dbf"), rows);
 }
 
 std::string DbfFixture::readBytes(const std::string& path) {

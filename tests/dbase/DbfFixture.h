@@ -28,9 +28,8 @@ protected:
     // blank-padded by shapelib). `languageDriver` is the header's byte 29.
     void writeTable(const std::string& name, const std::vector<Field>& fields,
                     const std::vector<Row>& rows, int languageDriver = 0x57);
-    // The documents table of the programs, with the given subjects.
-    void writeDocuments(const std::vector<std::string>& subjectsUtf8,
-                        const std::string& name = "document.dbf");
+    // document.dbf, the documents table of the programs, with the given subjects.
+    void writeDocuments(const std::vector<std::string>& subjectsUtf8);
 
     static std::string readBytes(const std::string& path);
     static void writeBytes(const std::string& path, const std::string& bytes);

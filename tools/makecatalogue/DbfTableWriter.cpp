@@ -26,8 +26,11 @@ TrackedFile* tracked(SAFile file) {
     return reinterpret_cast<TrackedFile*>(file);
 }
 
-bool realSeek(TrackedFile* f) {
-    return std::fseek(f->file, static_cast<long>(f->position), SEEK_SET) == 0;
+// A stdio stream needs a seek between reading and writing: made only when the direction changes.
+void turnTo(TrackedFile* f, bool writing) {
+    if (f->writing != writing && std::fseek(f->file, static_cast<long>(f->position), SEEK_SET) != 0)
+        *f->failed = true;
+    f->writing = writing;
 }
 
 SAFile openFile(const char* name, const char* access) {
@@ -40,9 +43,7 @@ SAFile openFile(const char* name, const char* access) {
 
 SAOffset readFile(void* data, SAOffset size, SAOffset count, SAFile file) {
     TrackedFile* f = tracked(file);
-    if (f->writing && !realSeek(f))
-        *f->failed = true;
-    f->writing = false;
+    turnTo(f, false);
     const std::size_t done = std::fread(data, size, count, f->file);
     f->position += done * size;
     return done;
@@ -50,9 +51,7 @@ SAOffset readFile(void* data, SAOffset size, SAOffset count, SAFile file) {
 
 SAOffset writeFile(void* data, SAOffset size, SAOffset count, SAFile file) {
     TrackedFile* f = tracked(file);
-    if (!f->writing && !realSeek(f))
-        *f->failed = true;
-    f->writing = true;
+    turnTo(f, true);
     const std::size_t done = std::fwrite(data, size, count, f->file);
     if (done != count)
         *f->failed = true;

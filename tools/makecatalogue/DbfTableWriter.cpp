@@ -119,8 +119,8 @@ SAHooks trackingHooks() {
 
 } // namespace
 
-DbfTableWriter::DbfTableWriter(const std::filesystem::path& path, const TableSpec& spec)
-    : m_path(path), m_spec(spec) {
+DbfTableWriter::DbfTableWriter(const std::filesystem::path& path, const TableSpec& layout)
+    : m_path(path), m_layout(layout) {
     SAHooks hooks = trackingHooks();
     t_failureFlag = &m_failed;
     // "LDID/87" puts 57h, Windows-1252, in the language-driver byte and writes no .cpg file.
@@ -128,7 +128,7 @@ DbfTableWriter::DbfTableWriter(const std::filesystem::path& path, const TableSpe
     t_failureFlag = nullptr;
     if (m_handle == nullptr)
         fail("création impossible");
-    for (const FieldSpec& field : m_spec.fields) {
+    for (const FieldSpec& field : m_layout.fields) {
         const DBFFieldType type =
             field.type == 'N' ? (field.decimals == 0 ? FTInteger : FTDouble) : FTString;
         if (DBFAddField(m_handle, field.name.c_str(), type, field.width, field.decimals) < 0) {
@@ -153,8 +153,8 @@ DbfTableWriter::~DbfTableWriter() {
 
 void DbfTableWriter::append(const char* const* values) {
     const int record = m_records;
-    for (std::size_t i = 0; i < m_spec.fields.size(); ++i) {
-        const FieldSpec& field = m_spec.fields[i];
+    for (std::size_t i = 0; i < m_layout.fields.size(); ++i) {
+        const FieldSpec& field = m_layout.fields[i];
         const int column = static_cast<int>(i);
         const char* value = values[i];
         int written;
@@ -189,5 +189,5 @@ void DbfTableWriter::close() {
 }
 
 void DbfTableWriter::fail(const std::string& what) const {
-    throw CatalogueError(m_spec.fileName + " : " + what);
+    throw CatalogueError(m_layout.fileName + " : " + what);
 }

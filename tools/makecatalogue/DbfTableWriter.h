@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <shapefil.h>
 
-// Writes one catalogue table through shapelib: the spec's columns, the language-driver byte 57h
+// Writes one catalogue table through shapelib: the layout's columns, the language-driver byte 57h
 // (Windows-1252) and the records appended, one after the other.
 class DbfTableWriter {
 public:
     // Creates the table at path, replacing a file of that name. Throws CatalogueError when the
     // file cannot be created.
-    DbfTableWriter(const std::filesystem::path& path, const TableSpec& spec);
+    DbfTableWriter(const std::filesystem::path& path, const TableSpec& layout);
     // Closes the file if close() was not reached; the caller removes what it left.
     ~DbfTableWriter();
     DbfTableWriter(const DbfTableWriter&) = delete;
@@ -31,7 +31,7 @@ private:
     [[noreturn]] void fail(const std::string& what) const;
 
     std::filesystem::path m_path;
-    TableSpec m_spec;
+    TableSpec m_layout;
     DBFHandle m_handle = nullptr;
     bool m_failed = false;
     int m_records = 0;

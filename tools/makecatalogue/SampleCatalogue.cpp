@@ -61,12 +61,12 @@ std::string checkedValue(const std::string& utf8, const FieldSpec& field) {
 } // namespace
 
 std::vector<std::vector<std::string>> SampleCatalogue::readSource(const fs::path& file,
-                                                                  const TableSpec& spec) {
+                                                                  const TableSpec& layout) {
     const std::string name = file.filename().string();
     const std::vector<CsvRecord> records = CsvReader::parse(readWholeFile(file), name);
 
     std::vector<std::string> expected;
-    for (const FieldSpec& field : spec.fields)
+    for (const FieldSpec& field : layout.fields)
         expected.push_back(field.name);
     if (records.empty())
         throw CatalogueError(name + " : fichier vide, la ligne d'en-tête « " + joined(expected) +
@@ -81,16 +81,16 @@ std::vector<std::vector<std::string>> SampleCatalogue::readSource(const fs::path
     for (std::size_t r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
         const std::string where = name + ", ligne " + std::to_string(record.line);
-        if (record.fields.size() != spec.fields.size())
+        if (record.fields.size() != layout.fields.size())
             throw CatalogueError(where + " : " + std::to_string(record.fields.size()) +
-                                 " champs au lieu de " + std::to_string(spec.fields.size()));
+                                 " champs au lieu de " + std::to_string(layout.fields.size()));
         std::vector<std::string> row;
-        row.reserve(spec.fields.size());
-        for (std::size_t i = 0; i < spec.fields.size(); ++i) {
+        row.reserve(layout.fields.size());
+        for (std::size_t i = 0; i < layout.fields.size(); ++i) {
             try {
-                row.push_back(checkedValue(record.fields[i], spec.fields[i]));
+                row.push_back(checkedValue(record.fields[i], layout.fields[i]));
             } catch (const CatalogueError& error) {
-                throw CatalogueError(where + ", champ " + spec.fields[i].name + " : " +
+                throw CatalogueError(where + ", champ " + layout.fields[i].name + " : " +
                                      error.what());
             }
         }
@@ -102,14 +102,14 @@ std::vector<std::vector<std::string>> SampleCatalogue::readSource(const fs::path
 void SampleCatalogue::build(const fs::path& sourceDir, const fs::path& outputDir) {
     // Every source is read and checked before the output folder is touched.
     std::vector<std::vector<std::vector<std::string>>> tables;
-    for (const TableSpec& spec : TableSchema::all())
-        tables.push_back(readSource(sourceDir / spec.sourceName, spec));
+    for (const TableSpec& layout : TableSchema::all())
+        tables.push_back(readSource(sourceDir / layout.sourceName, layout));
 
     CatalogueWriter output(outputDir);
     for (std::size_t t = 0; t < tables.size(); ++t) {
-        const TableSpec& spec = TableSchema::all()[t];
-        DbfTableWriter table(output.staged(spec.fileName), spec);
-        std::vector<const char*> values(spec.fields.size());
+        const TableSpec& layout = TableSchema::all()[t];
+        DbfTableWriter table(output.staged(layout.fileName), layout);
+        std::vector<const char*> values(layout.fields.size());
         for (const std::vector<std::string>& row : tables[t]) {
             for (std::size_t i = 0; i < row.size(); ++i)
                 values[i] = row[i].c_str();

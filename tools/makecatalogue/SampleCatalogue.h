@@ -20,5 +20,5 @@ public:
     // The source is UTF-8 CSV whose first line names the table's columns in order. Throws
     // CatalogueError naming the file, line and column of the first fault.
     static std::vector<std::vector<std::string>> readSource(const std::filesystem::path& file,
-                                                            const TableSpec& spec);
+                                                            const TableSpec& layout);
 };

@@ -263,15 +263,9 @@ TEST_F(SelvanorTest, StatementsAreCutAt255Characters) {
 }
 
 TEST_F(SelvanorTest, ABookTableWithoutAColumnNamesIt) {
-    writeDbf("livres.dbf",
-             {{"GENRE", 'C', 10},
-              {"NUMERO", 'N', 8},
-              {"TITRE", 'C', 100},
-              {"AUTEUR", 'C', 30},
-              {"MOTCLE1", 'C', 15},
-              {"MOTCLE2", 'C', 15},
-              {"MOTCLE3", 'C', 15}},
-             {{"ROMAN", "1", "X", "Y", "", "", ""}});
+    std::vector<DbfField> fields = bookFields();
+    fields.pop_back(); // MOTCLE4
+    writeDbf("livres.dbf", fields, {{"ROMAN", "1", "X", "Y", "", "", ""}});
     createForm();
     const auto boxes = search(selvanor->boutonauteur, "Y");
     ASSERT_EQ(boxes.size(), 1u);
@@ -281,16 +275,9 @@ TEST_F(SelvanorTest, ABookTableWithoutAColumnNamesIt) {
 }
 
 TEST_F(SelvanorTest, ANumberColumnOfTextIsRefusedByName) {
-    writeDbf("livres.dbf",
-             {{"GENRE", 'C', 10},
-              {"NUMERO", 'C', 8},
-              {"TITRE", 'C', 100},
-              {"AUTEUR", 'C', 30},
-              {"MOTCLE1", 'C', 15},
-              {"MOTCLE2", 'C', 15},
-              {"MOTCLE3", 'C', 15},
-              {"MOTCLE4", 'C', 15}},
-             {{"ROMAN", "1", "X", "Y", "", "", "", ""}});
+    std::vector<DbfField> fields = bookFields();
+    fields[1] = {"NUMERO", 'C', 8};
+    writeDbf("livres.dbf", fields, {{"ROMAN", "1", "X", "Y", "", "", "", ""}});
     createForm();
     const auto boxes = search(selvanor->boutonauteur, "Y");
     ASSERT_EQ(boxes.size(), 1u);

@@ -49,15 +49,11 @@ void writeAssociations(const QString& path, const std::vector<DbfRow>& rows) {
     writeDbf(path, {{"MOT", 'C', 50}, {"MOTASSOCIE", 'C', 50}}, rows);
 }
 
+std::vector<DbfField> bookFields() {
+    return {{"GENRE", 'C', 10},   {"NUMERO", 'N', 8},   {"TITRE", 'C', 100},  {"AUTEUR", 'C', 30},
+            {"MOTCLE1", 'C', 15}, {"MOTCLE2", 'C', 15}, {"MOTCLE3", 'C', 15}, {"MOTCLE4", 'C', 15}};
+}
+
 void writeBooks(const QString& path, const std::vector<DbfRow>& rows) {
-    writeDbf(path,
-             {{"GENRE", 'C', 10},
-              {"NUMERO", 'N', 8},
-              {"TITRE", 'C', 100},
-              {"AUTEUR", 'C', 30},
-              {"MOTCLE1", 'C', 15},
-              {"MOTCLE2", 'C', 15},
-              {"MOTCLE3", 'C', 15},
-              {"MOTCLE4", 'C', 15}},
-             rows);
+    writeDbf(path, bookFields(), rows);
 }

@@ -21,6 +21,9 @@ using DbfRow = std::vector<std::string>;
 void writeDbf(const QString& path, const std::vector<DbfField>& fields,
               const std::vector<DbfRow>& rows);
 
+// The book table's columns: GENRE NUMERO TITRE AUTEUR MOTCLE1..4.
+std::vector<DbfField> bookFields();
+
 // The catalogue's own tables, with their exact columns.
 void writeDocuments(const QString& path,
                     const std::vector<DbfRow>& rows); // NUMERO DOCUMENT SUJET CODEMICRO NIVEAUMIC

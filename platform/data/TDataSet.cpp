@@ -3,6 +3,7 @@
 #include "dbase/ResultSet.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/ColumnType.h"
+#include "platform/data/NotifyEach.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TFloatField.h"
 #include "platform/data/TStringField.h"
@@ -45,25 +46,6 @@ template <class Cleanup> [[noreturn]] void rethrowAfter(Cleanup cleanup) {
     } catch (...) {
     }
     std::rethrow_exception(error);
-}
-
-// Tells each data source in turn, as a data source tells its links: over a copy of the list,
-// skipping those that left meanwhile, every one told even when one fails.
-void tellSources(const std::vector<TDataSource*>& sources, void (TDataSource::*tell)()) {
-    const std::vector<TDataSource*> snapshot = sources;
-    std::exception_ptr firstError;
-    for (TDataSource* source : snapshot) {
-        if (std::find(sources.begin(), sources.end(), source) == sources.end())
-            continue;
-        try {
-            (source->*tell)();
-        } catch (...) {
-            if (!firstError)
-                firstError = std::current_exception();
-        }
-    }
-    if (firstError)
-        std::rethrow_exception(firstError);
 }
 
 } // namespace
@@ -279,9 +261,9 @@ void TDataSet::setCurrent(std::size_t row, bool eof) {
 }
 
 void TDataSet::notifyDataSetChanged() {
-    tellSources(m_sources, &TDataSource::notifyDataSetChanged);
+    notifyEach(m_sources, [](TDataSource* source) { source->notifyDataSetChanged(); });
 }
 
 void TDataSet::notifyRecordChanged() {
-    tellSources(m_sources, &TDataSource::notifyRecordChanged);
+    notifyEach(m_sources, [](TDataSource* source) { source->notifyRecordChanged(); });
 }

@@ -1,34 +1,10 @@
 #include "TDataSource.h"
 
+#include "platform/data/NotifyEach.h"
 #include "platform/data/TDataLink.h"
 #include "platform/data/TDataSet.h"
 
-#include <algorithm>
-#include <exception>
-
-namespace {
-
-// Tells each link in turn. A link may detach itself or another one while being told, so the
-// list is copied and each link checked before it is called; one link's error must not leave the
-// others showing stale rows.
-template <class Call> void tellLinks(const std::vector<TDataLink*>& links, Call call) {
-    const std::vector<TDataLink*> snapshot = links;
-    std::exception_ptr firstError;
-    for (TDataLink* link : snapshot) {
-        if (std::find(links.begin(), links.end(), link) == links.end())
-            continue;
-        try {
-            call(link);
-        } catch (...) {
-            if (!firstError)
-                firstError = std::current_exception();
-        }
-    }
-    if (firstError)
-        std::rethrow_exception(firstError);
-}
-
-} // namespace
+#include <vector>
 
 TDataSource::TDataSource(TComponent* owner) : TComponent(owner) {}
 
@@ -71,11 +47,11 @@ void TDataSource::removeLink(TDataLink* link) {
 }
 
 void TDataSource::notifyDataSetChanged() {
-    tellLinks(m_links, [](TDataLink* link) { link->DataSetChanged(); });
+    notifyEach(m_links, [](TDataLink* link) { link->DataSetChanged(); });
 }
 
 void TDataSource::notifyRecordChanged() {
-    tellLinks(m_links, [](TDataLink* link) { link->RecordChanged(); });
+    notifyEach(m_links, [](TDataLink* link) { link->RecordChanged(); });
 }
 
 void TDataSource::detachDataSet() {

@@ -4,25 +4,9 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
-TRxCustomLabel::TRxCustomLabel(TComponent* owner) : TGraphicControl(owner) {
-    setParentColor(true);
-}
-
-void TRxCustomLabel::setAlignment(TAlignment alignment) {
-    m_alignment = alignment;
-    Invalidate();
-}
-
-void TRxCustomLabel::setAutoSize(bool autoSize) {
-    m_autoSize = autoSize;
-    adjustBounds();
-}
-
-void TRxCustomLabel::setTransparent(bool transparent) {
-    m_transparent = transparent;
-    Invalidate();
-}
+TRxCustomLabel::TRxCustomLabel(TComponent* owner) : LabelControl(owner) {}
 
 void TRxCustomLabel::setShadowColor(TColor shadowColor) {
     m_shadowColor = shadowColor;
@@ -56,43 +40,20 @@ QPoint TRxCustomLabel::shadowOffset() const {
 }
 
 void TRxCustomLabel::paint(QPainter& painter) {
-    const QRect bounds = widget()->rect();
-    if (!m_transparent)
-        painter.fillRect(bounds, toQColor(Color()));
+    paintBackground(painter);
     // The text keeps clear of the edges its shadow falls towards, so the shadow shows whole.
     const QPoint offset = shadowOffset();
-    const QRect text = bounds.adjusted(std::max(0, -offset.x()), std::max(0, -offset.y()),
-                                       -std::max(0, offset.x()), -std::max(0, offset.y()));
-    const int flags = alignmentFlags(m_alignment);
-    const QString caption = Caption().toQString();
-    painter.setFont(Font().toQFont());
+    const QRect text =
+        widget()->rect().adjusted(std::max(0, -offset.x()), std::max(0, -offset.y()),
+                                  -std::max(0, offset.x()), -std::max(0, offset.y()));
     if (m_shadowSize > 0) {
         painter.setPen(toQColor(m_shadowColor));
-        painter.drawText(text.translated(offset), flags, caption);
+        painter.drawText(text.translated(offset), alignmentFlags(Alignment()),
+                         Caption().toQString());
     }
-    painter.setPen(Enabled() ? toQColor(Font().Color()) : toQColor(clGrayText));
-    painter.drawText(text, flags, caption);
+    drawCaption(painter, text);
 }
 
-void TRxCustomLabel::captionChanged() {
-    adjustBounds();
-    TGraphicControl::captionChanged();
-}
-
-void TRxCustomLabel::fontChanged() {
-    TGraphicControl::fontChanged();
-    adjustBounds();
-}
-
-void TRxCustomLabel::Loaded() {
-    adjustBounds();
-}
-
-void TRxCustomLabel::adjustBounds() {
-    if (!m_autoSize || Loading())
-        return;
-    QSize size = oneLineSize(QFontMetrics(Font().toQFont()), Caption().toQString());
-    size += QSize(m_shadowSize, m_shadowSize);
-    if (size != QSize(Width(), Height()))
-        setBounds(Left(), Top(), size.width(), size.height());
+QSize TRxCustomLabel::fittedSize() const {
+    return LabelControl::fittedSize() + QSize(m_shadowSize, m_shadowSize);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/TCustomLabel.h"
+#include "platform/controls/LabelControl.h"
 
 enum TShadowPosition { spLeftTop, spLeftBottom, spRightBottom, spRightTop };
 
@@ -8,14 +8,8 @@ enum TShadowPosition { spLeftTop, spLeftBottom, spRightBottom, spRightTop };
 // towards ShadowPos, then the text itself over it.
 //
 // It is a graphic control of its own line, not a TLabel: class tests keep the two apart.
-class TRxCustomLabel : public TGraphicControl {
+class TRxCustomLabel : public LabelControl {
 public:
-    TAlignment Alignment() const { return m_alignment; }
-    void setAlignment(TAlignment alignment);
-    bool AutoSize() const { return m_autoSize; }
-    void setAutoSize(bool autoSize);
-    bool Transparent() const { return m_transparent; }
-    void setTransparent(bool transparent);
     TColor ShadowColor() const { return m_shadowColor; }
     void setShadowColor(TColor shadowColor);
     int ShadowSize() const { return m_shadowSize; }
@@ -27,18 +21,13 @@ protected:
     explicit TRxCustomLabel(TComponent* owner);
 
     void paint(QPainter& painter) override;
-    void captionChanged() override;
-    void fontChanged() override;
-    void Loaded() override;
+    // The caption's size with room for the shadow.
+    QSize fittedSize() const override;
 
 private:
-    void adjustBounds();
     // The offset of the shadow from the text.
     QPoint shadowOffset() const;
 
-    TAlignment m_alignment = taLeftJustify;
-    bool m_autoSize = true;
-    bool m_transparent = false;
     TColor m_shadowColor = clBtnHighlight;
     int m_shadowSize = 1;
     TShadowPosition m_shadowPos = spLeftTop;

@@ -1,5 +1,7 @@
 #include "TBitBtn.h"
 
+#include "platform/controls/Glyphs.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
@@ -12,7 +14,7 @@ void TBitBtn::setGlyph(const TBitmap& glyph) {
 }
 
 void TBitBtn::setNumGlyphs(int numGlyphs) {
-    m_numGlyphs = numGlyphs >= 1 && numGlyphs <= 4 ? numGlyphs : 1;
+    m_numGlyphs = glyphCount(numGlyphs);
     updateIcon();
 }
 
@@ -22,14 +24,12 @@ void TBitBtn::updateIcon() {
         button->setIcon(QIcon());
         return;
     }
-    const int width = m_glyph.Width() / m_numGlyphs;
-    const QImage& image = m_glyph.image();
+    const QImage normal = glyphImage(m_glyph, m_numGlyphs, 0);
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(image.copy(0, 0, width, image.height())), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
     // Without an image of its own the disabled button greys the normal one.
     if (m_numGlyphs > 1)
-        icon.addPixmap(QPixmap::fromImage(image.copy(width, 0, width, image.height())),
-                       QIcon::Disabled);
+        icon.addPixmap(QPixmap::fromImage(glyphImage(m_glyph, m_numGlyphs, 1)), QIcon::Disabled);
     button->setIcon(icon);
-    button->setIconSize(QSize(width, image.height()));
+    button->setIconSize(QSize(normal.width(), m_glyph.Height()));
 }

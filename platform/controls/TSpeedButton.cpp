@@ -1,5 +1,7 @@
 #include "TSpeedButton.h"
 
+#include "platform/controls/Glyphs.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -14,16 +16,12 @@ void TSpeedButton::setGlyph(const TBitmap& glyph) {
 }
 
 void TSpeedButton::setNumGlyphs(int numGlyphs) {
-    m_numGlyphs = numGlyphs >= 1 && numGlyphs <= 4 ? numGlyphs : 1;
+    m_numGlyphs = glyphCount(numGlyphs);
     Invalidate();
 }
 
 QImage TSpeedButton::shownGlyph() const {
-    if (m_glyph.Empty())
-        return {};
-    const int width = m_glyph.Width() / m_numGlyphs;
-    const int index = !Enabled() && m_numGlyphs > 1 ? 1 : 0;
-    return m_glyph.image().copy(index * width, 0, width, m_glyph.Height());
+    return glyphImage(m_glyph, m_numGlyphs, !Enabled() && m_numGlyphs > 1 ? 1 : 0);
 }
 
 bool TSpeedButton::widgetEvent(QEvent& event) {

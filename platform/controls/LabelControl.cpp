@@ -36,7 +36,7 @@ void LabelControl::paintBackground(QPainter& painter) {
 }
 
 void LabelControl::drawCaption(QPainter& painter, const QRect& rect) {
-    painter.setPen(Enabled() ? toQColor(Font().Color()) : toQColor(clGrayText));
+    painter.setPen(toQColor(captionColor()));
     painter.drawText(rect, alignmentFlags(m_alignment), Caption().toQString());
 }
 

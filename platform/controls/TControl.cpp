@@ -250,3 +250,7 @@ void TControl::fontChanged() {
 }
 
 void TControl::boundsChanged() {}
+
+TColor TControl::captionColor() const {
+    return Enabled() ? m_font.Color() : clGrayText;
+}

@@ -105,6 +105,8 @@ protected:
     virtual void boundsChanged();
     // The hint text the widget should show now (empty for none).
     void updateToolTip();
+    // The colour a caption is drawn in: the font's, grey while the control is disabled.
+    TColor captionColor() const;
 
     // The parent's value was taken (ParentFont, ParentColor, ParentShowHint).
     void takeParentFont();

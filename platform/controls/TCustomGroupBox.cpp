@@ -29,6 +29,6 @@ void TCustomGroupBox::paint(QPainter& painter) {
     const QRect text(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
     painter.fillRect(text, toQColor(Color()));
     painter.setFont(font);
-    painter.setPen(toQColor(Enabled() ? Font().Color() : clGrayText));
+    painter.setPen(toQColor(captionColor()));
     painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption);
 }

@@ -40,6 +40,6 @@ void TCustomPanel::paint(QPainter& painter) {
     if (Caption().isEmpty())
         return;
     painter.setFont(Font().toQFont());
-    painter.setPen(toQColor(Enabled() ? Font().Color() : clGrayText));
+    painter.setPen(toQColor(captionColor()));
     painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, Caption().toQString());
 }

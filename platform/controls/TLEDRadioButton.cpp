@@ -136,7 +136,7 @@ void TLEDRadioButton::paint(QPainter& painter) {
     const QRect text(x, (Height() - metrics.height()) / 2,
                      std::min(metrics.horizontalAdvance(caption), Width() - x), metrics.height());
     painter.setFont(font);
-    painter.setPen(toQColor(Enabled() ? Font().Color() : clGrayText));
+    painter.setPen(toQColor(captionColor()));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
     if (widget()->hasFocus()) {
         QPen dotted(toQColor(Font().Color()), 1, Qt::DotLine);

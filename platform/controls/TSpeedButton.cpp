@@ -71,12 +71,12 @@ void TSpeedButton::paint(QPainter& painter) {
         const int y = (option.rect.height() - glyph.height()) / 2 + shift;
         painter.drawImage(QPoint(x, y), glyph);
         if (!caption.isEmpty()) {
-            painter.setPen(toQColor(Enabled() ? Font().Color() : clGrayText));
+            painter.setPen(toQColor(captionColor()));
             painter.drawText(QRect(x + glyph.width() + 4, shift, textWidth, option.rect.height()),
                              Qt::AlignVCenter | Qt::AlignLeft, caption);
         }
     } else if (!caption.isEmpty()) {
-        painter.setPen(toQColor(Enabled() ? Font().Color() : clGrayText));
+        painter.setPen(toQColor(captionColor()));
         painter.drawText(option.rect.translated(shift, shift), Qt::AlignCenter, caption);
     }
 }

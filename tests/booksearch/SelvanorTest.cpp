@@ -142,6 +142,9 @@ TEST_F(SelvanorTest, OwnsItsComponentsInTheirDesignOrder) {
         EXPECT_EQ(selvanor->Components(i)->Name(), ShortString(expected[i].name)) << i;
         EXPECT_TRUE(expected[i].isOfClass(selvanor->Components(i))) << expected[i].name;
     }
+    EXPECT_EQ(selvanor->HelpContext(), 1021);
+    EXPECT_EQ(selvanor->ClientWidth(), 638);
+    EXPECT_EQ(selvanor->ClientHeight(), 417);
     EXPECT_EQ(selvanor->Clock->ShowMode(), scAnalog);
     EXPECT_EQ(selvanor->DBGrid1->FieldCount(), 0);
     EXPECT_EQ(QApplication::focusWidget(), selvanor->motrecherche->widget());

@@ -56,7 +56,7 @@ ShortString TFloatField::formatGeneral(double value) {
         const std::string_view digits = printed.substr(exponentAt + 1);
         const char* first = digits.data() + (digits.front() == '+' ? 1 : 0);
         std::from_chars(first, digits.data() + digits.size(), exponent);
-        text += "E" + std::to_string(exponent);
+        text.append("E").append(std::to_string(exponent));
     }
     return ShortString::fromBytes(text);
 }

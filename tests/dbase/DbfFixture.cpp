@@ -51,7 +51,8 @@ void DbfFixture::writeTable(const std::string& name, const std::vector<Field>& f
 void DbfFixture::writeDocuments(const std::vector<std::string>& subjectsUtf8) {
     std::vector<DbfRow> rows;
     for (const std::string& subject : subjectsUtf8)
-        rows.push_back({"D" + std::to_string(rows.size() + 1), "LIV", subject, "SCI", "0101"});
+        rows.push_back({std::string("D").append(std::to_string(rows.size() + 1)), "LIV", subject,
+                        "SCI", "0101"});
     ::writeDocuments(QStringLiteral("document.dbf"), rows);
 }
 

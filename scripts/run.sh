@@ -14,7 +14,12 @@ case "$program" in
 esac
 
 cmake -S . -B build/release -G Ninja
-cmake --build build/release -j "$(nproc)" --target "$program" catalogue
+cmake --build build/release -j "$(nproc)" --target "$program" catalogue dbfsql makecatalogue
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+    echo "Aucun affichage : lancez ce script dans une session graphique (DISPLAY ou" \
+        "WAYLAND_DISPLAY), ou sous xvfb-run." >&2
+    exit 1
+fi
 catalogue=$PWD/build/release/data/sample/catalogue
 cd "$catalogue"
 ZYQ_DIR=$catalogue/ exec "$OLDPWD/build/release/$folder/$program"

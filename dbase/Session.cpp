@@ -5,6 +5,8 @@
 #include "dbase/FileLookup.h"
 #include "dbase/LikePattern.h"
 #include "dbase/SqlTokenizer.h"
+#include "dbase/SqliteErrors.h"
+#include "dbase/StatementCheck.h"
 #include "dbase/VirtualTable.h"
 #include "platform/core/Exceptions.h"
 
@@ -41,38 +43,6 @@ bool isAllowedFunction(std::string_view name) {
     return std::find_if(std::begin(allowed), std::end(allowed), [&](const char* candidate) {
                return lower == candidate;
            }) != std::end(allowed);
-}
-
-std::string excerpt(std::string_view text) {
-    constexpr std::size_t Longest = 60;
-    if (text.size() <= Longest)
-        return std::string(text);
-    std::size_t cut = Longest;
-    // Never cut inside a UTF-8 sequence.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return std::string(text.substr(0, cut)) + "…";
-}
-
-std::string secondStatement(std::string_view rest) {
-    return "Une seule instruction par requête : « " + excerpt(rest) + " » est refusé";
-}
-
-std::string syntaxErrorNear(std::string_view token) {
-    return "Erreur de syntaxe dans la requête près de « " + excerpt(token) + " »";
-}
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-// The text between the first pair of double quotes of an SQLite message.
-std::string quotedPart(std::string_view message) {
-    const std::size_t open = message.find('"');
-    const std::size_t close = message.rfind('"');
-    if (open == std::string_view::npos || close <= open)
-        return std::string(message);
-    return std::string(message.substr(open + 1, close - open - 1));
 }
 
 // 'x' LIKE pattern, and its ESCAPE form, as the engine's own function.
@@ -157,8 +127,6 @@ struct Session::Impl : TableProvider {
     void runInternal(const std::string& sql);
     const Binding& bind(const std::string& name);
     void dropUnused();
-    // Refuses what is not one SELECT before any table is read.
-    void checkShape(std::string_view statement, const std::vector<SqlToken>& tokens) const;
     // Binds the statement's tables; gives the statement with their internal names, and fills
     // `names` (internal name -> name as written) for the messages.
     std::string bindTables(std::string_view statement, const std::vector<SqlToken>& tokens,
@@ -169,7 +137,9 @@ struct Session::Impl : TableProvider {
                                    const std::vector<std::string>& parameters,
                                    const std::map<std::string, std::string>& names);
     std::string translate(const std::string& message,
-                          const std::map<std::string, std::string>& names) const;
+                          const std::map<std::string, std::string>& names) const {
+        return translateSqliteError(message, names, refused);
+    }
 };
 
 Session::Impl::Impl() {
@@ -207,7 +177,7 @@ int Session::Impl::authorize(void* self, int action, const char* first, const ch
     case SQLITE_SELECT:
         return SQLITE_OK;
     case SQLITE_READ:
-        if (first && startsWith(first, InternalPrefix))
+        if (first && std::string_view(first).starts_with(InternalPrefix))
             return SQLITE_OK;
         impl->refused = "Table refusée : « " + std::string(first ? first : "") + " »";
         return SQLITE_DENY;
@@ -302,51 +272,6 @@ void Session::Impl::dropUnused() {
     }
 }
 
-std::string Session::Impl::translate(const std::string& raw,
-                                     const std::map<std::string, std::string>& names) const {
-    std::string message = raw;
-    // The internal names of the tables become the names the statement gave them, longest
-    // first so that zyq_dbf_12 is not taken for zyq_dbf_1.
-    std::vector<std::pair<std::string, std::string>> byLength(names.begin(), names.end());
-    std::sort(byLength.begin(), byLength.end(),
-              [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    for (const auto& [internalName, name] : byLength) {
-        std::size_t at;
-        while ((at = message.find(internalName)) != std::string::npos)
-            message.replace(at, internalName.size(), name);
-    }
-    const auto after = [&](std::string_view prefix) { return message.substr(prefix.size()); };
-    if (startsWith(message, "no such table: "))
-        return "Table introuvable : '" + after("no such table: ") + "'";
-    if (startsWith(message, "near \"") && message.find("syntax error") != std::string::npos)
-        return syntaxErrorNear(quotedPart(message));
-    if (startsWith(message, "unrecognized token: "))
-        return syntaxErrorNear(quotedPart(message));
-    if (message == "incomplete input")
-        return "Erreur de syntaxe dans la requête : elle est incomplète";
-    if (startsWith(message, "no such column: "))
-        return "Champ introuvable : " + after("no such column: ");
-    if (startsWith(message, "ambiguous column name: "))
-        return "Nom de champ ambigu : " + after("ambiguous column name: ");
-    if (startsWith(message, "no such function: "))
-        return "Fonction inconnue : « " + after("no such function: ") + " »";
-    if (startsWith(message, "wrong number of arguments to function "))
-        return "Nombre d'arguments incorrect pour la fonction « " +
-               after("wrong number of arguments to function ") + " »";
-    if (message == "not authorized" || startsWith(message, "access to ") ||
-        startsWith(message, "not authorized to use function: "))
-        return refused.empty() ? "Instruction refusée : le catalogue se lit seulement" : refused;
-    if (message == "string or blob too big")
-        return "Valeur trop longue dans la requête";
-    if (message == "ESCAPE expression must be a single character")
-        return "Le caractère d'échappement de LIKE doit être un seul caractère";
-    if (message == "LIKE or GLOB pattern too complex")
-        return "Motif LIKE ou GLOB trop long";
-    if (message == "out of memory")
-        return "Mémoire insuffisante pour la requête";
-    return "Erreur dans la requête : " + message;
-}
-
 Session::Session() : m_impl(std::make_unique<Impl>()) {}
 
 Session::~Session() = default;
@@ -365,36 +290,6 @@ void Session::setDefaultCodePage(int codePage) {
 
 int Session::defaultCodePage() const {
     return m_impl->defaultCodePage;
-}
-
-void Session::Impl::checkShape(std::string_view statement,
-                               const std::vector<SqlToken>& tokens) const {
-    if (statement.find('\0') != std::string_view::npos)
-        throw EDatabaseError("Caractère nul dans la requête");
-    const SqlToken* first = nullptr;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const SqlToken& token = tokens[i];
-        if (token.kind == SqlToken::Unterminated)
-            throw EDatabaseError(syntaxErrorNear(statement.substr(token.begin)));
-        if (token.kind == SqlToken::Space)
-            continue;
-        if (!first) {
-            first = &token;
-            // Refused before any table is read; the authorizer refuses the rest.
-            if (!token.isWord("SELECT") && !token.isWord("WITH") && !token.isWord("VALUES"))
-                throw EDatabaseError("Instruction refusée : « " +
-                                     excerpt(statement.substr(token.begin, token.length)) +
-                                     " » (le catalogue se lit seulement, par des requêtes SELECT)");
-        }
-        if (token.kind == SqlToken::Semicolon) {
-            for (std::size_t j = i + 1; j < tokens.size(); ++j)
-                if (tokens[j].kind != SqlToken::Space && tokens[j].kind != SqlToken::Semicolon)
-                    throw EDatabaseError(secondStatement(statement.substr(tokens[j].begin)));
-            break;
-        }
-    }
-    if (!first)
-        throw EDatabaseError("Requête vide");
 }
 
 std::string Session::Impl::bindTables(std::string_view statement,
@@ -483,7 +378,7 @@ std::unique_ptr<ResultSet> Session::Impl::execute(std::string_view statement,
     Impl& impl = *this;
     ++impl.statementCount;
     const std::vector<SqlToken> tokens = tokenizeSql(statement);
-    impl.checkShape(statement, tokens);
+    checkStatement(statement, tokens);
     std::map<std::string, std::string> names;
     const std::string sql = impl.bindTables(statement, tokens, names);
 
@@ -504,9 +399,7 @@ std::unique_ptr<ResultSet> Session::Impl::execute(std::string_view statement,
     } finalizer{prepared};
     if (!sqlite3_stmt_readonly(prepared))
         throw EDatabaseError("Instruction refusée : le catalogue se lit seulement");
-    for (const SqlToken& token : tokenizeSql(std::string_view(tail)))
-        if (token.kind != SqlToken::Space && token.kind != SqlToken::Semicolon)
-            throw EDatabaseError(secondStatement(std::string_view(tail).substr(token.begin)));
+    checkNothingFollows(std::string_view(tail));
     return impl.run(prepared, parameters, names);
 }
 

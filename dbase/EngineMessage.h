@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dbase {
+
+// `text` as a message quotes it: at most 60 bytes, cut on a character boundary and marked "…".
+std::string excerpt(std::string_view text);
+
+// The engine's message for a statement that does not parse, naming where it stops parsing.
+std::string syntaxErrorNear(std::string_view token);
+
+} // namespace dbase

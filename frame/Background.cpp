@@ -1,12 +1,17 @@
 #include "Background.h"
 
+#include "dbase/FileLookup.h"
 #include "platform/controls/TBitmap.h"
 #include "platform/controls/TForm.h"
 
 std::unique_ptr<TBitmap> loadBackground() {
+    // Copied from an old disk the name may be in capitals, as the tables' names may.
+    const std::optional<std::string> path = dbase::findIgnoringCase("Fond.bmp");
+    if (!path)
+        return nullptr;
     auto background = std::make_unique<TBitmap>();
     try {
-        background->LoadFromFile("Fond.bmp");
+        background->LoadFromFile(ShortString::fromUtf8(*path));
     } catch (...) {
         return nullptr;
     }

@@ -5,8 +5,9 @@
 class TBitmap;
 class TForm;
 
-// The background picture "Fond.bmp" of the current folder, or nullptr when it cannot be loaded
-// for any reason (missing, unreadable, not a bitmap): a form without a background is normal.
+// The background picture "Fond.bmp" of the current folder, its name found whatever its case
+// (the exact name first), or nullptr when it cannot be loaded for any reason (missing,
+// unreadable, not a bitmap): a form without a background is normal.
 std::unique_ptr<TBitmap> loadBackground();
 
 // Tiles the background over the form, column after column, counting the tiles from the

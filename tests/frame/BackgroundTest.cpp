@@ -15,12 +15,13 @@ namespace {
 const QColor Marker(255, 0, 0);
 const QColor Paper(255, 255, 255);
 
-// A picture of the given size, white with a red top-left pixel, written as Fond.bmp.
-void writeBackground(const QString& folder, int width, int height) {
+// A picture of the given size, white with a top-left pixel of `corner`, written as `name`.
+void writeBackground(const QString& folder, int width, int height, const QString& name = "Fond.bmp",
+                     const QColor& corner = Marker) {
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(Paper);
-    picture.setPixelColor(0, 0, Marker);
-    ASSERT_TRUE(picture.save(folder + "/Fond.bmp", "BMP"));
+    picture.setPixelColor(0, 0, corner);
+    ASSERT_TRUE(picture.save(folder + "/" + name, "BMP"));
 }
 
 } // namespace
@@ -89,4 +90,29 @@ TEST_F(BackgroundTest, NoPictureOrAnEmptyOneDrawsNothing) {
     const QImage none = paintedClientArea(nullptr);
     EXPECT_EQ(plain, none);
     EXPECT_NE(none.pixelColor(10, 10), Marker);
+}
+
+TEST_F(BackgroundTest, PictureIsFoundWhateverTheCaseOfItsName) {
+    const QColor Other(0, 0, 255);
+    struct Case {
+        const char* folder;
+        std::vector<std::pair<QString, QColor>> files;
+        QColor loaded;
+    };
+    const std::vector<Case> cases{
+        {"upper", {{"FOND.BMP", Marker}}, Marker},
+        {"lower", {{"fond.bmp", Marker}}, Marker},
+        {"both", {{"FOND.BMP", Other}, {"Fond.bmp", Marker}}, Marker}, // the exact name wins
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(c.folder));
+        const QString folder = m_dir.filePath(c.folder);
+        for (const auto& [name, corner] : c.files)
+            writeBackground(folder, 10, 10, name, corner);
+        QDir::setCurrent(folder);
+        const auto background = loadBackground();
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(background->image().pixelColor(0, 0), c.loaded);
+    }
 }

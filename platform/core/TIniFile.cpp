@@ -1,7 +1,9 @@
 #include "TIniFile.h"
 
+#include "IniLine.h"
+#include "SettingsFileContent.h"
+
 #include <QDir>
-#include <QFile>
 #include <QStringDecoder>
 
 namespace {
@@ -19,13 +21,6 @@ ShortString decodeValue(std::string_view bytes) {
     return ShortString::fromBytes(bytes);
 }
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
 } // namespace
 
 QString TIniFile::settingsFolder() {
@@ -35,43 +30,47 @@ QString TIniFile::settingsFolder() {
     return base + "/zyq";
 }
 
-TIniFile::TIniFile(const ShortString& fileName) : m_path(fileName.toQString()) {
-    if (!m_path.contains('/'))
-        m_path = settingsFolder() + '/' + m_path;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    std::string content = file.readAll().toStdString();
-    // Editors that save as UTF-8 often start the file with a byte-order mark.
-    if (content.starts_with("\xEF\xBB\xBF"))
-        content.erase(0, 3);
-    parse(content);
+TIniFile::TIniFile(const ShortString& fileName) {
+    load(fileName.toQString());
 }
 
-// The window system's reading: whole lines, trimmed; ';' starts a comment only at the start of a
-// line; the first occurrence of a key wins; lines before any section and lines without '=' are
-// ignored.
+TIniFile TIniFile::fromPath(const QString& fileName) {
+    TIniFile ini;
+    ini.load(fileName);
+    return ini;
+}
+
+void TIniFile::load(const QString& fileName) {
+    m_path = fileName.contains('/') ? fileName : settingsFolder() + '/' + fileName;
+    const SettingsFileContent content = SettingsFileContent::read(m_path);
+    if (content.isRead())
+        parse(content.bytes());
+}
+
+// The first occurrence of a key wins; lines before any section are ignored.
 void TIniFile::parse(std::string_view content) {
     QString section;
     bool inSection = false;
-    while (!content.empty()) {
-        const std::size_t end = content.find('\n');
-        const std::string_view line = trimmed(content.substr(0, end));
-        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
-        if (line.empty() || line.front() == ';')
-            continue;
-        if (line.front() == '[') {
-            const std::size_t close = line.find(']');
-            inSection = close != std::string_view::npos;
+    for (std::size_t at = IniLine::firstLine(content); at < content.size();) {
+        const IniLine::Span span = IniLine::spanAt(content, at);
+        at = span.next;
+        const IniLine line(content.substr(span.begin, span.end - span.begin));
+        switch (line.kind()) {
+        case IniLine::Kind::Ignored:
+            break;
+        case IniLine::Kind::BrokenSection:
+            inSection = false;
+            break;
+        case IniLine::Kind::Section:
+            inSection = true;
+            section = decodeValue(line.name()).toQString();
+            break;
+        case IniLine::Kind::Entry:
             if (inSection)
-                section = decodeValue(trimmed(line.substr(1, close - 1))).toQString();
-            continue;
+                m_values.try_emplace(entryKey(section, decodeValue(line.name()).toQString()),
+                                     decodeValue(line.value()));
+            break;
         }
-        const std::size_t equals = line.find('=');
-        if (!inSection || equals == std::string_view::npos)
-            continue;
-        const QString key = decodeValue(trimmed(line.substr(0, equals))).toQString();
-        m_values.try_emplace(entryKey(section, key), decodeValue(trimmed(line.substr(equals + 1))));
     }
 }
 
@@ -79,4 +78,8 @@ ShortString TIniFile::ReadString(const ShortString& section, const ShortString& 
                                  const ShortString& defaultValue) const {
     const auto found = m_values.find(entryKey(section.toQString(), key.toQString()));
     return found == m_values.end() ? defaultValue : found->second;
+}
+
+bool TIniFile::ValueExists(const ShortString& section, const ShortString& key) const {
+    return m_values.contains(entryKey(section.toQString(), key.toQString()));
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 class TIniFileTest : public testing::Test {
 protected:
@@ -67,4 +68,59 @@ TEST_F(TIniFileTest, ReadsLinesAsTheWindowSystemDoes) {
     EXPECT_EQ(ini.ReadString("General", "orphan", "-"), ShortString("-"));
     EXPECT_EQ(ini.ReadString("General", "couleur1", "-"), ShortString("12 ; not a comment"));
     EXPECT_EQ(ini.ReadString("General", "indented", "-"), ShortString("7"));
+}
+
+TEST_F(TIniFileTest, DropsOnePairOfEnclosingQuotes) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"\"Coll\xC3\xA8ge Les Tilleuls\"", "Collège Les Tilleuls"},
+        {"'456'", "456"},
+        {"  \"456\"  ", "456"},
+        {"\" padded \"", " padded "},
+        {"\"\"", ""},
+        {"''", ""},
+        {"\"456'", "\"456'"},
+        {"'456\"", "'456\""},
+        {"\"", "\""},
+        {"'", "'"},
+        {"\"456", "\"456"},
+        {"456\"", "456\""},
+        {"\"a\"b\"", "a\"b"},
+        {"'\"a\"'", "\"a\""},
+        {"\"\"a\"\"", "\"a\""},
+        {"a \"b\" c", "a \"b\" c"},
+    };
+    for (const auto& [written, read] : cases) {
+        SCOPED_TRACE(written.toStdString());
+        const TIniFile ini(write("[General]\nvaleur=" + written + "\n"));
+        EXPECT_EQ(ini.ReadString("General", "valeur", "-"), ShortString(read));
+    }
+}
+
+TEST_F(TIniFileTest, KeepsTheBytesAfterANulInAValue) {
+    const TIniFile ini(write(QByteArray("[General]\ncouleur1=12") + '\0' + "34\ncouleur3=5\n"));
+    EXPECT_EQ(ini.ReadString("General", "couleur1", "-"), ShortString::fromBytes({"12\0"
+                                                                                  "34",
+                                                                                  5}));
+    EXPECT_EQ(ini.ReadString("General", "couleur3", "-"), ShortString("5"));
+}
+
+// Files that are not settings at all count as absent: the defaults come at once.
+TEST_F(TIniFileTest, TakesAPipeADeviceOrAnOversizedFileAsAbsent) {
+    const QString pipe = m_dir.filePath("pipe.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = m_dir.filePath("zero.ini");
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    QByteArray oversized = "[General]\ncouleur1=1\n";
+    oversized.append(QByteArray(4 * 1024 * 1024 + 1 - oversized.size(), ' '));
+    const ShortString large = write(oversized, "large.ini");
+    QByteArray largest = oversized;
+    largest.chop(1);
+    const ShortString bound = write(largest, "bound.ini");
+
+    for (const ShortString& path :
+         {ShortString::fromQString(pipe), ShortString::fromQString(device), large}) {
+        SCOPED_TRACE(path.toUtf8());
+        EXPECT_EQ(TIniFile(path).ReadString("General", "couleur1", "d"), ShortString("d"));
+    }
+    EXPECT_EQ(TIniFile(bound).ReadString("General", "couleur1", "d"), ShortString("1"));
 }

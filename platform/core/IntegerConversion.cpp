@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 
+#include <QString>
 #include <cctype>
 #include <limits>
 #include <optional>
@@ -53,10 +54,25 @@ std::optional<std::int32_t> parse(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+// The text as a message quotes it: a control byte would vanish, and a NUL would end the message,
+// so each shows as its symbol of the Control Pictures block (U+2400 to U+241F, U+2421 for DEL).
+std::string visible(const ShortString& text) {
+    QString shown = text.toQString();
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20)
+            c = QChar(char16_t(0x2400 + c.unicode()));
+        else if (c.unicode() == 0x7F)
+            c = QChar(char16_t(0x2421));
+    }
+    return shown.toStdString();
+}
+
 } // namespace
 
 std::int32_t StrToInt(const ShortString& text) {
     if (const auto value = parse(text.bytes()))
         return *value;
-    throw EConvertError("'" + text.toUtf8() + "' n'est pas une valeur entière correcte");
+    std::string message = "'";
+    message.append(visible(text)).append("' n'est pas une valeur entière correcte");
+    throw EConvertError(message);
 }

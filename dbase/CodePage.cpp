@@ -197,7 +197,7 @@ CodePage::CodePage(int number, const std::array<char16_t, 128>& upperHalf) : m_n
         dbase::appendUtf8(m_unicode[byte], utf8);
         std::memcpy(m_utf8[byte].data(), utf8.data(), utf8.size());
         m_utf8Length[byte] = static_cast<std::uint8_t>(utf8.size());
-        m_foldedLetter[byte] = foldLetter(m_unicode[byte]);
+        m_foldedLetter[byte] = foldCharacter(m_unicode[byte]).first;
     }
     // The lowest byte of each folded letter stands for all of them.
     for (int byte = 0; byte < 256; ++byte) {
@@ -205,6 +205,12 @@ CodePage::CodePage(int number, const std::array<char16_t, 128>& upperHalf) : m_n
         while (m_foldedLetter[first] != m_foldedLetter[byte])
             ++first;
         m_folded[byte] = static_cast<std::uint8_t>(first);
+    }
+    // A ligature's second letter is E, ASCII in every page.
+    for (int byte = 0x80; byte < 256; ++byte) {
+        const char32_t second = foldCharacter(m_unicode[byte]).second;
+        m_second[byte] = static_cast<std::uint8_t>(second);
+        m_hasLigatures = m_hasLigatures || second != 0;
     }
 }
 
@@ -273,6 +279,34 @@ bool CodePage::isAscii(std::string_view bytes) {
         if (static_cast<std::uint8_t>(c) >= 0x80)
             return false;
     return true;
+}
+
+char32_t nextUtf8(const char*& at, const char* end) {
+    const auto lead = static_cast<std::uint8_t>(*at++);
+    if (lead < 0x80)
+        return lead;
+    int extra = 0;
+    char32_t value = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        value = lead & 0x07;
+    } else {
+        return 0xFFFD;
+    }
+    if (end - at < extra)
+        return 0xFFFD;
+    for (int i = 0; i < extra; ++i)
+        if ((static_cast<std::uint8_t>(at[i]) & 0xC0) != 0x80)
+            return 0xFFFD;
+    for (int i = 0; i < extra; ++i)
+        value = (value << 6) | (static_cast<std::uint8_t>(*at++) & 0x3F);
+    return value;
 }
 
 void appendUtf8(char32_t unicode, std::string& out) {

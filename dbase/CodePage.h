@@ -21,10 +21,16 @@ public:
     char32_t decode(std::uint8_t byte) const { return m_unicode[byte]; }
     // Appends the UTF-8 form of `bytes` to `out`.
     void appendUtf8(std::string_view bytes, std::string& out) const;
-    // The byte that stands for every byte of the same folded letter (see foldLetter): two bytes
-    // match in LIKE exactly when their folded bytes are equal.
+    // The byte that stands for every byte of the same folded letter (see foldCharacter); for a
+    // ligature, the byte of its first letter. Two bytes match in LIKE exactly when their folded
+    // bytes and their second letters are equal.
     std::uint8_t folded(std::uint8_t byte) const { return m_folded[byte]; }
     const std::array<std::uint8_t, 256>& foldedBytes() const { return m_folded; }
+    // For a ligature's byte, the folded byte of its second letter; 0 for every other byte.
+    std::uint8_t secondLetter(std::uint8_t byte) const { return m_second[byte]; }
+    const std::array<std::uint8_t, 256>& secondLetters() const { return m_second; }
+    // True when some byte of the page is a ligature.
+    bool hasLigatures() const { return m_hasLigatures; }
     // The folded byte of the folded letter `letter`, or -1 when no byte of the page folds to it.
     int foldedByteOf(char32_t letter) const;
     // True when every byte of `bytes` is ASCII, so that the bytes are already UTF-8.
@@ -39,11 +45,16 @@ private:
     std::array<std::array<char, 3>, 256> m_utf8{};
     std::array<std::uint8_t, 256> m_utf8Length{};
     std::array<std::uint8_t, 256> m_folded{};
+    std::array<std::uint8_t, 256> m_second{};
     std::array<char32_t, 256> m_foldedLetter{};
+    bool m_hasLigatures = false;
 
     friend struct CodePageTables;
 };
 
+// Decodes the UTF-8 character at `at`, moving past it; a byte that starts no valid sequence
+// stands for U+FFFD on its own.
+char32_t nextUtf8(const char*& at, const char* end);
 // Appends the UTF-8 form of one Unicode value.
 void appendUtf8(char32_t unicode, std::string& out);
 

@@ -1,5 +1,7 @@
 #include "dbase/Folding.h"
 
+#include "dbase/CodePage.h"
+
 #include <QChar>
 #include <QString>
 #include <array>
@@ -70,15 +72,38 @@ struct FoldTable {
     }
 };
 
+// The ligatures that are read as two letters: Æ æ Œ œ, all ending in E.
+bool isLigature(char32_t unicode) {
+    return unicode == 0x00C6 || unicode == 0x00E6 || unicode == 0x0152 || unicode == 0x0153;
+}
+
 } // namespace
 
-char32_t foldLetter(char32_t unicode) {
+FoldedLetters foldCharacter(char32_t unicode) {
     if (unicode < 0x80)
-        return (unicode >= U'a' && unicode <= U'z') ? unicode - 0x20 : unicode;
+        return {(unicode >= U'a' && unicode <= U'z') ? unicode - 0x20 : unicode, 0};
+    if (isLigature(unicode))
+        return {(unicode == 0x00C6 || unicode == 0x00E6) ? U'A' : U'O', U'E'};
     static const auto table = std::make_unique<FoldTable>();
     if (unicode < TableEnd)
-        return table->letters[unicode];
-    return upper(unicode);
+        return {table->letters[unicode], 0};
+    return {upper(unicode), 0};
+}
+
+std::string foldedKey(std::string_view utf8) {
+    std::string key;
+    key.reserve(utf8.size());
+    const char* at = utf8.data();
+    const char* end = at + utf8.size();
+    while (at < end) {
+        const FoldedLetters letters = foldCharacter(nextUtf8(at, end));
+        appendUtf8(letters.first, key);
+        if (letters.second != 0)
+            appendUtf8(letters.second, key);
+    }
+    while (!key.empty() && (key.back() == ' ' || key.back() == '\0'))
+        key.pop_back();
+    return key;
 }
 
 } // namespace dbase

@@ -8,10 +8,12 @@ namespace dbase {
 
 namespace {
 
+// The text as folded letters; a ligature gives two, its second one `pending` after the first.
 struct Utf8Text {
     const char* at;
     const char* end;
     char32_t current = 0;
+    char32_t pending = 0;
     const char* next = nullptr;
     Utf8Text(const char* begin, const char* stop) : at(begin), end(stop) { load(); }
     void load() {
@@ -25,45 +27,39 @@ struct Utf8Text {
             return;
         }
         next = at;
-        current = foldLetter(nextUtf8(next, end));
+        const FoldedLetters letters = foldCharacter(nextUtf8(next, end));
+        current = letters.first;
+        pending = letters.second;
     }
     bool atEnd() const { return at >= end; }
     char32_t peek() const { return current; }
+    // True on the first letter of a ligature.
+    bool inLigature() const { return pending != 0; }
     void advance() {
+        if (pending != 0) {
+            current = pending;
+            pending = 0;
+            return;
+        }
         at = next;
         load();
     }
 };
 
-} // namespace
-
-char32_t nextUtf8(const char*& at, const char* end) {
-    const auto lead = static_cast<std::uint8_t>(*at++);
-    if (lead < 0x80)
-        return lead;
-    int extra = 0;
-    char32_t value = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2;
-        value = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3;
-        value = lead & 0x07;
-    } else {
-        return 0xFFFD;
+// True when `text` matches the elements after the first '%', up to the final '%' or the end.
+bool restMatches(const std::vector<char32_t>& elements, Utf8Text text) {
+    for (std::size_t p = 1; p < elements.size(); ++p) {
+        const char32_t element = elements[p];
+        if (element == LikePattern::AnyRun)
+            return true; // the final '%'
+        if (text.atEnd() || (element != LikePattern::AnyOne && element != text.peek()))
+            return false;
+        text.advance();
     }
-    if (end - at < extra)
-        return 0xFFFD;
-    for (int i = 0; i < extra; ++i)
-        if ((static_cast<std::uint8_t>(at[i]) & 0xC0) != 0x80)
-            return 0xFFFD;
-    for (int i = 0; i < extra; ++i)
-        value = (value << 6) | (static_cast<std::uint8_t>(*at++) & 0x3F);
-    return value;
+    return text.atEnd();
 }
+
+} // namespace
 
 LikePattern::LikePattern(std::string_view utf8Pattern, char32_t escape) {
     const char* at = utf8Pattern.data();
@@ -71,7 +67,7 @@ LikePattern::LikePattern(std::string_view utf8Pattern, char32_t escape) {
     while (at < end) {
         char32_t character = nextUtf8(at, end);
         if (character == escape && at < end) {
-            m_elements.push_back(foldLetter(nextUtf8(at, end)));
+            addLetters(nextUtf8(at, end));
         } else if (character == U'%') {
             // A run of '%' means no more than one.
             if (m_elements.empty() || m_elements.back() != AnyRun)
@@ -79,7 +75,7 @@ LikePattern::LikePattern(std::string_view utf8Pattern, char32_t escape) {
         } else if (character == U'_') {
             m_elements.push_back(AnyOne);
         } else {
-            m_elements.push_back(foldLetter(character));
+            addLetters(character);
         }
     }
     // The shape of the usual search: one '%' first, an ASCII letter, no '%' inside.
@@ -93,6 +89,13 @@ LikePattern::LikePattern(std::string_view utf8Pattern, char32_t escape) {
     }
 }
 
+void LikePattern::addLetters(char32_t character) {
+    const FoldedLetters letters = foldCharacter(character);
+    m_elements.push_back(letters.first);
+    if (letters.second != 0)
+        m_elements.push_back(letters.second);
+}
+
 bool LikePattern::matches(std::string_view text) const {
     const char* begin = text.data();
     const char* end = begin + text.size();
@@ -103,28 +106,25 @@ bool LikePattern::matches(std::string_view text) const {
     const auto wanted = static_cast<unsigned char>(m_firstLetter | 0x20);
     for (const char* at = begin; at < end; ++at) {
         const auto byte = static_cast<unsigned char>(*at);
-        if (((byte | 0x20) == wanted || byte >= 0xC0) && restAt(at, end))
+        if ((byte | 0x20) != wanted && byte < 0xC0)
+            continue;
+        Utf8Text text(at, end);
+        if (restMatches(m_elements, text))
             return true;
+        // The rest may also start on a ligature's second letter.
+        if (text.inLigature()) {
+            text.advance();
+            if (restMatches(m_elements, text))
+                return true;
+        }
     }
     return false;
-}
-
-bool LikePattern::restAt(const char* at, const char* end) const {
-    Utf8Text text(at, end);
-    for (std::size_t p = 1; p < m_elements.size(); ++p) {
-        const char32_t element = m_elements[p];
-        if (element == AnyRun)
-            return true; // the final '%'
-        if (text.atEnd() || (element != AnyOne && element != text.peek()))
-            return false;
-        text.advance();
-    }
-    return text.atEnd();
 }
 
 BytePattern LikePattern::forCodePage(const CodePage& codePage) const {
     BytePattern bytes;
     bytes.m_folded = codePage.foldedBytes().data();
+    bytes.m_second = codePage.secondLetters().data();
     for (const char32_t element : m_elements) {
         if (element == AnyOne) {
             bytes.m_elements.push_back(BytePattern::AnyOne);
@@ -137,14 +137,7 @@ BytePattern LikePattern::forCodePage(const CodePage& codePage) const {
             bytes.m_elements.push_back(static_cast<std::int16_t>(byte < 0 ? 0 : byte));
         }
     }
-    const auto& e = bytes.m_elements;
-    if (e.size() >= 3 && e.front() == BytePattern::AnyRun && e.back() == BytePattern::AnyRun) {
-        std::string literal;
-        for (std::size_t i = 1; i + 1 < e.size() && e[i] >= 0; ++i)
-            literal += static_cast<char>(e[i]);
-        if (literal.size() + 2 == e.size())
-            bytes.m_contained = literal;
-    }
+    bytes.findLiteral(codePage.hasLigatures());
     return bytes;
 }
 

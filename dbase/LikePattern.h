@@ -9,8 +9,9 @@ namespace dbase {
 
 class CodePage;
 
-// A LIKE pattern: '%' matches any run of characters, '_' any one character, and every other
-// character matches itself without regard to case or accents (see foldLetter).
+// A LIKE pattern: '%' matches any run of letters, '_' any one letter, and every other character
+// matches itself without regard to case or accents (see foldCharacter). Pattern and text are
+// both read as folded letters, a ligature as its two: '_' matches half of one.
 class LikePattern {
 public:
     static constexpr char32_t NoEscape = 0xFFFFFFFF;
@@ -33,11 +34,7 @@ private:
     // For '%' + an ASCII letter + letters or '_' [+ '%'], the usual search: that letter, whose
     // places in the text are the only ones where the rest of the pattern is tried. 0 otherwise.
     char m_firstLetter = 0;
-    bool restAt(const char* at, const char* end) const;
+    void addLetters(char32_t character);
 };
-
-// Decodes the UTF-8 character at `at`, moving past it; a byte that starts no valid sequence
-// stands for U+FFFD on its own.
-char32_t nextUtf8(const char*& at, const char* end);
 
 } // namespace dbase

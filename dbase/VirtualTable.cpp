@@ -67,15 +67,17 @@ inline bool mayMatch(std::uint8_t byte, std::uint8_t folded) {
 }
 
 // The first position from `at` (a byte offset from the first record) where the literal's first
-// and last bytes may match, or `limit` when there is none. Positions run up to `limit - length`.
+// letter and its letter at `anchor` may stand, or `limit` when there is none. Positions run up to
+// the last one whose anchor lies below `limit`.
 std::size_t nextCandidate(const std::uint8_t* base, std::size_t at, std::size_t limit,
-                          const std::string& literal) {
-    const std::size_t length = literal.size();
-    if (limit < length)
+                          const BytePattern& pattern) {
+    const std::string& literal = pattern.containedLiteral();
+    const std::size_t anchor = pattern.anchorIndex();
+    if (limit <= anchor)
         return limit;
-    const std::size_t last = limit - length; // last position a match can start at
+    const std::size_t last = limit - anchor - 1; // last position a match can start at
     const auto first = static_cast<std::uint8_t>(literal.front());
-    const auto final = static_cast<std::uint8_t>(literal.back());
+    const auto final = static_cast<std::uint8_t>(literal[anchor]);
 #if defined(__SSE2__)
     const __m128i firstLower = _mm_set1_epi8(static_cast<char>(first | 0x20));
     const __m128i finalLower = _mm_set1_epi8(static_cast<char>(final | 0x20));
@@ -83,8 +85,7 @@ std::size_t nextCandidate(const std::uint8_t* base, std::size_t at, std::size_t 
     const __m128i zero = _mm_setzero_si128();
     while (at + 16 <= last + 1) {
         const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
-        const __m128i tail =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at + length - 1));
+        const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at + anchor));
         const __m128i headHit = _mm_or_si128(
             _mm_cmpeq_epi8(_mm_or_si128(head, caseBit), firstLower), _mm_cmplt_epi8(head, zero));
         const __m128i tailHit = _mm_or_si128(
@@ -96,7 +97,7 @@ std::size_t nextCandidate(const std::uint8_t* base, std::size_t at, std::size_t 
     }
 #endif
     for (; at <= last; ++at)
-        if (mayMatch(base[at], first) && mayMatch(base[at + length - 1], final))
+        if (mayMatch(base[at], first) && mayMatch(base[at + anchor], final))
             return at;
     return limit;
 }
@@ -124,19 +125,18 @@ std::uint32_t seek(const Cursor& cursor, std::uint32_t record) {
         return cursor.end;
     }
     const LikeConstraint& like = cursor.likes[std::size_t(cursor.scanned)];
-    const std::string& literal = like.pattern.containedLiteral();
-    const std::uint8_t* folded = like.pattern.foldedBytes();
+    const BytePattern& pattern = like.pattern;
     const auto* base = reinterpret_cast<const std::uint8_t*>(file.records());
     const std::size_t recordLength = file.recordLength();
     const std::size_t fieldStart = like.field->offset;
     const std::size_t fieldEnd = fieldStart + std::size_t(like.field->width);
-    const std::size_t length = literal.size();
-    if (length > std::size_t(like.field->width))
+    const std::size_t shortest = pattern.shortestSpan();
+    if (shortest > std::size_t(like.field->width))
         return cursor.end;
     const std::size_t limit = std::size_t(cursor.end) * recordLength;
     std::size_t at = std::size_t(record) * recordLength + fieldStart;
     while (at < limit) {
-        const std::size_t found = nextCandidate(base, at, limit, literal);
+        const std::size_t found = nextCandidate(base, at, limit, pattern);
         if (found >= limit)
             return cursor.end;
         const std::size_t candidateRecord = found / recordLength;
@@ -146,21 +146,21 @@ std::uint32_t seek(const Cursor& cursor, std::uint32_t record) {
             at = recordStart + fieldStart;
             continue;
         }
-        if (offset + length > fieldEnd) {
+        if (offset + shortest > fieldEnd) {
             at = recordStart + recordLength + fieldStart;
             continue;
         }
-        bool same = true;
-        for (std::size_t i = 0; i < length && same; ++i)
-            same = folded[base[found + i]] == static_cast<std::uint8_t>(literal[i]);
-        if (!same) {
+        const std::uint8_t* matchEnd =
+            pattern.literalEndAt(base + found, base + recordStart + fieldEnd);
+        if (!matchEnd) {
             at = found + 1;
             continue;
         }
         // The match must end inside the value, not in its trailing blanks.
-        bool inside = !isPad(static_cast<char>(base[found + length - 1]));
-        for (std::size_t i = offset + length; !inside && i < fieldEnd; ++i)
-            inside = !isPad(static_cast<char>(base[recordStart + i]));
+        bool inside = !isPad(static_cast<char>(matchEnd[-1]));
+        for (const std::uint8_t* after = matchEnd; !inside && after < base + recordStart + fieldEnd;
+             ++after)
+            inside = !isPad(static_cast<char>(*after));
         const auto index = static_cast<std::uint32_t>(candidateRecord);
         if (inside && base[recordStart] != '*' && othersMatch(cursor, index))
             return index;

@@ -15,21 +15,22 @@ using Lines = std::vector<std::string>;
 TEST(Folding, LettersLoseCaseAndAccents) {
     struct Case {
         const char* letters;
-        char32_t folded;
+        char32_t first;
+        char32_t second = 0;
     };
     for (const Case c :
          {Case{"EeÉÈÊËéèêë", U'E'}, Case{"AaÀÁÂÃÄÅàáâãäå", U'A'}, Case{"CcÇç", U'C'},
           Case{"IiÌÍÎÏìíîï", U'I'}, Case{"OoÒÓÔÕÖØòóôõöø", U'O'}, Case{"UuÙÚÛÜùúûü", U'U'},
           Case{"YyÝýÿŸ", U'Y'}, Case{"NnÑñ", U'N'}, Case{"SsŠš", U'S'}, Case{"ZzŽž", U'Z'},
-          Case{"Œœ", U'Œ'}, Case{"Ææ", U'Æ'}, Case{"ß", U'ß'}, Case{"1", U'1'}, Case{"'", U'\''},
-          Case{"%", U'%'}, Case{"Жж", U'Ж'}, Case{"Йй", U'Й'}}) {
+          Case{"Œœ", U'O', U'E'}, Case{"Ææ", U'A', U'E'}, Case{"ß", U'ß'}, Case{"1", U'1'},
+          Case{"'", U'\''}, Case{"%", U'%'}, Case{"Жж", U'Ж'}, Case{"Йй", U'Й'}}) {
         const char* at = c.letters;
         const char* end = at + std::strlen(at);
         while (at < end) {
             const char* start = at;
-            const char32_t letter = dbase::nextUtf8(at, end);
-            EXPECT_EQ(dbase::foldLetter(letter), c.folded)
-                << std::string(start, std::size_t(at - start));
+            const dbase::FoldedLetters folded = dbase::foldCharacter(dbase::nextUtf8(at, end));
+            EXPECT_EQ(folded.first, c.first) << std::string(start, std::size_t(at - start));
+            EXPECT_EQ(folded.second, c.second) << std::string(start, std::size_t(at - start));
         }
     }
 }
@@ -39,12 +40,27 @@ TEST(Folding, EveryCodePageFoldsItsBytesLikeTheirLetters) {
         const dbase::CodePage& page = *dbase::CodePage::find(number);
         for (int byte = 0; byte < 256; ++byte) {
             const auto b = std::uint8_t(byte);
-            EXPECT_EQ(dbase::foldLetter(page.decode(page.folded(b))),
-                      dbase::foldLetter(page.decode(b)))
+            const dbase::FoldedLetters letters = dbase::foldCharacter(page.decode(b));
+            EXPECT_EQ(dbase::foldCharacter(page.decode(page.folded(b))).first, letters.first)
                 << number << " " << byte;
+            EXPECT_EQ(page.secondLetter(b), letters.second) << number << " " << byte;
             EXPECT_LE(page.folded(b), b);
         }
     }
+}
+
+TEST(Folding, KeysAreEqualExactlyWhenLikeWithoutWildcardsMatches) {
+    EXPECT_EQ(dbase::foldedKey("Le Cœur des dunes  "), "LE COEUR DES DUNES");
+    EXPECT_EQ(dbase::foldedKey("Cæsar"), "CAESAR");
+    EXPECT_EQ(dbase::foldedKey("   "), "");
+    // Values as the engine gives them: no trailing blanks, no wildcards.
+    const std::vector<std::string> words = {
+        "COEUR", "cœur",  "CŒUR",  "Coeur", "COUR", "CAESAR", "cæsar", "élève", "ELEVE", "ÉLÈVES",
+        "L'EAU", "l'eau", "L EAU", "",      " A",   "A",      "Жук",   "жук",   "ß",     "SS"};
+    for (const std::string& a : words)
+        for (const std::string& b : words)
+            EXPECT_EQ(dbase::foldedKey(a) == dbase::foldedKey(b), dbase::LikePattern(a).matches(b))
+                << a << " / " << b;
 }
 
 TEST(LikePattern, MatchesWholeTextsWithWildcards) {
@@ -59,7 +75,24 @@ TEST(LikePattern, MatchesWholeTextsWithWildcards) {
         {"%EAU%", "Château", true},
         {"%eau%", "RÉSEAUX", true},
         {"%ELEVE%", "les élèves", true},
-        {"%ŒUVRE%", "les oeuvres", false},
+        {"%ŒUVRE%", "les oeuvres", true},
+        {"%OEUVRE%", "LES CHEFS-D'ŒUVRE DU LOUVRE", true},
+        {"%COEUR%", "LE CŒUR ET LA CIRCULATION DU SANG", true},
+        {"CŒUR", "Coeur", true},
+        {"coeur", "CŒUR", true},
+        {"CAESAR", "cæsar", true},
+        {"%Æ%", "AE", true},
+        {"C__UR", "CŒUR", true},
+        {"C_UR", "CŒUR", false},
+        {"%EUR", "CŒUR", true},
+        {"%CO%", "CŒ", true},
+        {"%CO", "CŒ", false},
+        {"_E%", "Œil", true},
+        {"__", "æ", true},
+        {"_", "æ", false},
+        {"%E%", "œ", true},
+        {"%OEU%", "œœu", true},
+        {"%OE%", "COUR", false},
         {"%ŒUVRE%", "chef-d'œuvre", true},
         {"%garcon%", "GARÇON", true},
         {"EAU", "eau", true},
@@ -192,6 +225,63 @@ TEST_F(LikePushdownTest, CodePagesOfTheDosEraMatchTheirAccentedBytes) {
                 << name << " " << pattern;
         EXPECT_EQ(rows("select MOT from '" + name + "' where mot like '%ELEVE%'"),
                   (Lines{"ÉLèVE", "élève"}));
+    }
+}
+
+// Œ and Æ match OE and AE, both ways and in any case, in every code page the engine reads:
+// through the table's own matching, the function alone, and the ESCAPE form that the
+// master-detail tables send. Words a page cannot write are left out of its table.
+TEST_F(LikePushdownTest, LigaturesAreTheirTwoLettersInEveryCodePage) {
+    const std::vector<std::string> words = {"LE CŒUR ET LA CIRCULATION DU SANG",
+                                            "LES CHEFS-D'ŒUVRE DU LOUVRE",
+                                            "Coeur",
+                                            "cœur",
+                                            "Cæsar",
+                                            "CAESAR",
+                                            "ŒIL",
+                                            "AE",
+                                            "COUR"};
+    struct Case {
+        const char* pattern;
+        std::vector<int> matching; // indexes into words
+    };
+    const Case cases[] = {
+        {"%COEUR%", {0, 2, 3}},    {"%CŒUR%", {0, 2, 3}},   {"coeur", {2, 3}},
+        {"%OEUVRE%", {1}},         {"C__UR", {2, 3}},       {"C_UR", {8}},
+        {"%EUR%", {0, 2, 3}},      {"%CO%", {0, 2, 3, 8}},  {"%CAE%", {4, 5}},
+        {"cæsar", {4, 5}},         {"%ESAR", {4, 5}},       {"_E%", {0, 1, 6, 7}},
+        {"%OE%", {0, 1, 2, 3, 6}}, {"%O_U%", {0, 1, 2, 3}}, {"%Æ%", {4, 5, 7}},
+    };
+    const std::pair<int, int> pages[] = {{437, 0x01},  {850, 0x02},  {852, 0x64},  {861, 0x67},
+                                         {865, 0x66},  {866, 0x65},  {1250, 0xC8}, {1251, 0xC9},
+                                         {1252, 0x57}, {1253, 0xCB}, {1254, 0xCA}};
+    for (const auto& [page, driver] : pages) {
+        std::vector<Row> records;
+        std::vector<bool> written;
+        for (const std::string& word : words) {
+            const std::string bytes = encode(word, page);
+            written.push_back(bytes.find('?') == std::string::npos);
+            records.push_back({written.back() ? bytes : std::string("-")});
+        }
+        const std::string name = "page" + std::to_string(page) + ".dbf";
+        writeTable(name, {{"MOT", 'C', 40}}, records, driver);
+        const std::string from = "select MOT from '" + name + "' where ";
+        for (const Case& c : cases) {
+            Lines expected;
+            for (const int index : c.matching)
+                if (written[std::size_t(index)])
+                    expected.push_back(words[std::size_t(index)]);
+            const std::string pattern = c.pattern;
+            EXPECT_EQ(rows(from + "mot like '" + pattern + "'"), expected)
+                << page << " " << pattern;
+            EXPECT_EQ(rows(from + "mot || '' like '" + pattern + "'"), expected)
+                << page << " " << pattern;
+        }
+        Lines hearts;
+        for (const int index : {2, 3})
+            if (written[std::size_t(index)])
+                hearts.push_back(words[std::size_t(index)]);
+        EXPECT_EQ(rows(from + "mot like ? escape '\\'", {"CŒUR"}), hearts) << page;
     }
 }
 

@@ -1,19 +1,15 @@
 #include "zyqsyst/ChoiceStore.h"
 
+#include "platform/core/IniLine.h"
+#include "platform/core/SettingsFileContent.h"
+#include "zyqsyst/FileReplacement.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 // Section and key names compare as the settings reader compares them: ASCII letters without
 // regard to case (the names looked for here are ASCII).
@@ -28,11 +24,22 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-struct Line {
-    std::size_t begin; // first byte
-    std::size_t end;   // one past the last byte before the line break
-    std::size_t next;  // first byte of the next line
-};
+// Why the file cannot take the choice, or nothing when it was read.
+QString readFailure(SettingsFileContent::Status status, const QString& shown) {
+    switch (status) {
+    case SettingsFileContent::Status::Read:
+        return {};
+    case SettingsFileContent::Status::Unopenable:
+        return QString("le fichier de paramètres « %1 » ne peut plus être lu").arg(shown);
+    case SettingsFileContent::Status::NotRegular:
+        return QString("le fichier de paramètres « %1 » n'est pas un fichier ordinaire").arg(shown);
+    case SettingsFileContent::Status::TooLarge:
+        return QString("le fichier de paramètres « %1 » dépasse %2 Mio")
+            .arg(shown)
+            .arg(SettingsFileContent::MaxSize / (1024 * 1024));
+    }
+    return {};
+}
 
 } // namespace
 
@@ -41,46 +48,28 @@ std::string ChoiceStore::withCurrent(std::string_view content, int number) {
     const std::string entry = "Courante=" + std::to_string(number);
 
     bool inBases = false;
-    std::optional<Line> firstBasesHeader;
-    for (std::size_t at = 0; at < content.size();) {
-        const std::size_t lf = content.find('\n', at);
-        Line line{at, lf == std::string_view::npos ? content.size() : lf,
-                  lf == std::string_view::npos ? content.size() : lf + 1};
-        // A "\r" before the "\n" is part of the line break, kept as it is.
-        if (line.end > line.begin && content[line.end - 1] == '\r')
-            --line.end;
-        at = line.next;
-
-        const std::string_view text = trimmed(content.substr(line.begin, line.end - line.begin));
-        if (text.empty() || text.front() == ';')
-            continue;
-        if (text.front() == '[') {
-            const std::size_t close = text.find(']');
-            if (close == std::string_view::npos) {
-                inBases = false;
-                continue;
-            }
-            inBases = sameName(trimmed(text.substr(1, close - 1)), "Bases");
+    std::optional<IniLine::Span> firstBasesHeader;
+    for (std::size_t at = IniLine::firstLine(content); at < content.size();) {
+        const IniLine::Span span = IniLine::spanAt(content, at);
+        at = span.next;
+        const IniLine line(content.substr(span.begin, span.end - span.begin));
+        if (line.kind() == IniLine::Kind::Section || line.kind() == IniLine::Kind::BrokenSection) {
+            inBases = line.kind() == IniLine::Kind::Section && sameName(line.name(), "Bases");
             if (inBases && !firstBasesHeader)
-                firstBasesHeader = line;
-            continue;
+                firstBasesHeader = span;
+        } else if (line.kind() == IniLine::Kind::Entry && inBases &&
+                   sameName(line.name(), "Courante")) {
+            // Keep the line up to its '=' as written; only the value changes.
+            std::string result(content.substr(0, span.begin + line.valueOffset()));
+            result += std::to_string(number);
+            result += content.substr(span.end);
+            return result;
         }
-        const std::size_t equals = text.find('=');
-        if (!inBases || equals == std::string_view::npos ||
-            !sameName(trimmed(text.substr(0, equals)), "Courante"))
-            continue;
-        // Keep the line up to its '=' as written; only the value changes.
-        const std::size_t valueStart =
-            content.substr(line.begin, line.end - line.begin).find('=') + line.begin + 1;
-        std::string result(content.substr(0, valueStart));
-        result += std::to_string(number);
-        result += content.substr(line.end);
-        return result;
     }
 
     std::string result;
     if (firstBasesHeader) {
-        const Line& header = *firstBasesHeader;
+        const IniLine::Span& header = *firstBasesHeader;
         result = content.substr(0, header.next);
         if (header.next == header.end) // the header is the last line and has no break
             result += eol;
@@ -89,7 +78,7 @@ std::string ChoiceStore::withCurrent(std::string_view content, int number) {
         return result;
     }
     result = content;
-    if (!result.empty() && result.back() != '\n')
+    if (content.size() > IniLine::firstLine(content) && result.back() != '\n')
         result += eol;
     result += "[Bases]" + eol + entry + eol;
     return result;
@@ -97,26 +86,25 @@ std::string ChoiceStore::withCurrent(std::string_view content, int number) {
 
 QString ChoiceStore::store(const QString& path, int number) {
     const QString shown = QDir::toNativeSeparators(path);
-    QFile current(path);
-    if (!current.open(QIODevice::ReadOnly))
-        return QString("le fichier de paramètres « %1 » ne peut plus être lu").arg(shown);
-    const QByteArray before = current.readAll();
-    current.close();
+    const SettingsFileContent before = SettingsFileContent::read(path);
+    if (const QString failure = readFailure(before.status(), shown); !failure.isEmpty())
+        return failure;
     // A file its owner made read-only stays as it is, though the folder may allow replacing it.
     // Opening it for writing, without truncating, asks the system itself.
+    QFile current(path);
     if (!current.open(QIODevice::ReadWrite))
         return QString("le fichier de paramètres « %1 » est protégé en écriture").arg(shown);
     current.close();
 
-    const std::string after =
-        withCurrent(std::string_view(before.constData(), std::size_t(before.size())), number);
-    QSaveFile replacement(path);
-    if (!replacement.open(QIODevice::WriteOnly))
+    switch (FileReplacement::replace(path, withCurrent(before.bytes(), number))) {
+    case FileReplacement::Outcome::Replaced:
+        return {};
+    case FileReplacement::Outcome::FolderProtected:
         return QString("le dossier « %1 » est protégé en écriture")
             .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-    const qint64 size = qint64(after.size());
-    if (replacement.write(after.data(), size) != size || !replacement.commit())
-        return QString("l'écriture du fichier de paramètres « %1 » a échoué (disque plein ?)")
-            .arg(shown);
-    return {};
+    case FileReplacement::Outcome::WriteFailed:
+        break;
+    }
+    return QString("l'écriture du fichier de paramètres « %1 » a échoué (disque plein ?)")
+        .arg(shown);
 }

@@ -14,7 +14,8 @@ public:
     static std::string withCurrent(std::string_view content, int number);
 
     // Rewrites the file at path with withCurrent, through a new file beside it that replaces the
-    // old one only once it is complete. Returns an empty text on success, else a French message
+    // old one only once it is complete (FileReplacement). Only a file the settings reader reads
+    // is rewritten. Returns an empty text on success, else a French message
     // saying why; the file is then as it was.
     static QString store(const QString& path, int number);
 };

@@ -71,7 +71,7 @@ void LECODE(const unsigned char* iniName, unsigned char* result) {
 }
 
 void QUELDIR(unsigned char* result) {
-    textAnswer("QUELDIR", result, [] { return ShortString::fromQString(Settings::folder()); });
+    textAnswer("QUELDIR", result, [] { return Settings::folderText(); });
 }
 
 void NOMBASE(unsigned char* result) {

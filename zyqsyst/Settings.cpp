@@ -6,6 +6,7 @@
 #include "zyqsyst/ChoiceStore.h"
 
 #include <QDir>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,13 +39,17 @@ std::optional<int> readNumber(const TIniFile& ini, const ShortString& section,
 }
 
 bool hasSection(const TIniFile& ini, const ShortString& section) {
-    // No key can hold this value, as a line's value is trimmed: so it only comes back as the
-    // default of a missing key.
-    const ShortString absent = " ";
     for (const char* key : {"Nom", "Documents", "Livres"})
-        if (ini.ReadString(section, key, absent) != absent)
+        if (ini.ValueExists(section, key))
             return true;
     return false;
+}
+
+// A caller adds FileName to the folder's text and keeps 255 characters: the text must be the
+// folder itself, in the code page, with room for the name.
+bool carriesFolder(const ShortString& text, const QString& folder) {
+    return text.toQString() == folder &&
+           text.length() + std::strlen(Settings::FileName) <= ShortString::MaxLength;
 }
 
 } // namespace
@@ -58,13 +63,24 @@ QString Settings::folder() {
     return path;
 }
 
+ShortString Settings::folderText() {
+    const QString absolute = folder();
+    const ShortString whole = ShortString::fromQString(absolute);
+    if (carriesFolder(whole, absolute))
+        return whole;
+    const QString relative = QDir::current().relativeFilePath(absolute);
+    const QString fromCurrent = relative.isEmpty() || relative == "." ? "./" : relative + '/';
+    const ShortString shorter = ShortString::fromQString(fromCurrent);
+    return carriesFolder(shorter, fromCurrent) ? shorter : whole;
+}
+
 QString Settings::resolve(const ShortString& fileName) {
     const QString name = fileName.toQString();
     return name.contains('/') ? name : folder() + name;
 }
 
 Settings::Settings(const QString& path) : m_path(path) {
-    const TIniFile ini(ShortString::fromQString(path));
+    const TIniFile ini = TIniFile::fromPath(path);
     m_establishment = ini.ReadString("Etablissement", "Nom", "");
     m_fontName = readText(ini, "Impression", "Police", "Courier New");
     m_fontSize = static_cast<std::int16_t>(

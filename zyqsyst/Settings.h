@@ -28,6 +28,10 @@ public:
     // The settings folder: ZYQ_DIR when set, otherwise the current folder; absolute and ending
     // with '/'.
     static QString folder();
+    // folder() as a text that leads to it once a caller adds FileName: the folder's whole path
+    // when the code page holds it with room for the name, else its path from the current folder
+    // when that one fits, else the whole path as far as it goes.
+    static ShortString folderText();
     // The settings file a name leads to: a bare name lies in folder(), any other is taken as is.
     static QString resolve(const ShortString& fileName);
     // The family's own settings file.

@@ -2,6 +2,8 @@
 // user would, on the offscreen platform.
 #include "frame/Zyqsyst.h"
 
+#include "platform/core/TIniFile.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Readable texts in the failure reports.
@@ -159,9 +162,25 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // Runs choose(1) and returns the warning it shows.
+    QString chooseSecondBaseWarning(std::function<void()> beforeConfirming = {}) {
+        QString message;
+        whenModal(
+            choiceTitle,
+            [&](QWidget* window) {
+                message = qobject_cast<QMessageBox*>(window)->text();
+                click(window, QDialogButtonBox::Ok);
+            },
+            true);
+        EXPECT_NE(choose(1, nullptr, beforeConfirming), 0);
+        return message;
+    }
+
     // Opens the database choice, clicks row (from 0) and OK, or Cancel when row is -1; returns
     // AFFCHOIX's answer.
-    std::uint8_t choose(int row, Shown* shown = nullptr) {
+    // beforeConfirming runs while the window is open, just before OK.
+    std::uint8_t choose(int row, Shown* shown = nullptr,
+                        std::function<void()> beforeConfirming = {}) {
         whenModal(choiceTitle, [=](QWidget* window) {
             auto* list = window->findChild<QListWidget*>("bases");
             if (!list) {
@@ -178,6 +197,8 @@ protected:
                 return click(window, QDialogButtonBox::Cancel);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(row)).center());
+            if (beforeConfirming)
+                beforeConfirming();
             click(window, QDialogButtonBox::Ok);
         });
         return zyq::AFFCHOIX();
@@ -268,6 +289,11 @@ TEST_F(ZyqsystTest, TheBaseInUseFollowsCouranteWhenItNamesOne) {
          "livres.dbf"},
         {"[Bases]\nCourante=2\n[Base1]\nNom=Un\n[Base2]\nLivres=b.dbf\n", "Catalogue 2",
          "document.dbf", "b.dbf"},
+        // Values lose one pair of enclosing quotes; a base is there even if its name is a blank.
+        {"[Bases]\nCourante=\"1\"\n[Base1]\nNom=\"Un\"\nDocuments='u.dbf'\n", "Un", "u.dbf",
+         "livres.dbf"},
+        {"[Bases]\nCourante='2'\n[Base1]\nNom=Un\n[Base2]\nNom=\" \"\n", " ", "document.dbf",
+         "livres.dbf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content.toStdString());
@@ -400,6 +426,7 @@ TEST_F(ZyqsystTest, CancellingOrKeepingTheSameBaseChangesNothing) {
 TEST_F(ZyqsystTest, TheStoredChoiceKeepsEveryOtherByteOfTheFile) {
     const QByteArray bases = "[Base1]\nNom=Un\n[Base2]\nNom=Deux\n";
     const QByteArray crlfBases = "[Base1]\r\nNom=Un\r\n[Base2]\r\nNom=Deux\r\n";
+    const QByteArray bom = "\xEF\xBB\xBF";
     const std::pair<QByteArray, QByteArray> cases[] = {
         {"[Bases]\nCourante=1\n" + bases, "[Bases]\nCourante=2\n" + bases},
         {"[Bases]\n" + bases, "[Bases]\nCourante=2\n" + bases},
@@ -414,6 +441,12 @@ TEST_F(ZyqsystTest, TheStoredChoiceKeepsEveryOtherByteOfTheFile) {
          "[General]\nCourante=1\n[Bases]\n;Courante=1\nCourante=2\n" + bases},
         {"[Bases]\nAutre=x\n" + bases + "[Bases]\nCourante=1\n",
          "[Bases]\nAutre=x\n" + bases + "[Bases]\nCourante=2\n"},
+        {"[Bases]\nCourante=\"1\"\n" + bases, "[Bases]\nCourante=2\n" + bases},
+        // A UTF-8 byte-order mark stays first; the section after it is the one the reader takes.
+        {bom + "[Bases]\r\nCourante=1\r\n" + crlfBases,
+         bom + "[Bases]\r\nCourante=2\r\n" + crlfBases},
+        {bom + "[Bases]\n" + bases, bom + "[Bases]\nCourante=2\n" + bases},
+        {bom + bases.chopped(1), bom + bases + "[Bases]\nCourante=2\n"},
     };
     for (const auto& [before, after] : cases) {
         SCOPED_TRACE(before.toStdString());
@@ -453,19 +486,10 @@ TEST_F(ZyqsystTest, ASettingsFileThatCannotBeWrittenIsReportedAndLeftIntact) {
         ASSERT_TRUE(QFile::setPermissions(m_folder, c.folder));
 
         QString message;
-        whenModal(
-            choiceTitle,
-            [&](QWidget* window) {
-                message = qobject_cast<QMessageBox*>(window)->text();
-                click(window, QDialogButtonBox::Ok);
-            },
-            true);
-        std::uint8_t answer;
         {
             AsOrdinaryUser user;
-            answer = choose(1);
+            message = chooseSecondBaseWarning();
         }
-        EXPECT_NE(answer, 0);
         EXPECT_EQ(message, "Le choix de la base « Fonds ancien » n'a pas pu être enregistré : " +
                                c.reason + ".\nIl vaut jusqu'à la fermeture du programme.");
         EXPECT_EQ(readIni(), sampleIni);
@@ -474,6 +498,136 @@ TEST_F(ZyqsystTest, ASettingsFileThatCannotBeWrittenIsReportedAndLeftIntact) {
         EXPECT_EQ(utf8(zyq::NOMBASE()), "Fonds ancien");
         EXPECT_EQ(utf8(zyq::BASEDOC()), "ancien/document.dbf");
         makeWritable();
+    }
+}
+
+// A folder whose path the code page cannot hold, or too long for a 255-character text: the
+// library still reads and writes the one settings file, and a program that adds the file's name
+// to QUELDIR's text, as the programs do for their colours, reads it too.
+TEST_F(ZyqsystTest, SettingsInAFolderOfAnyNameAreReadAndTheChoiceStoredInThem) {
+    const QString longName(150, 'l');
+    const QString longFolder = m_dir.path() + '/' + longName + '/' +
+                               QString(299 - m_dir.path().size() - longName.size() - 2, 'm');
+    ASSERT_EQ(longFolder.size(), 299);
+    const QString before = QDir::currentPath();
+    for (const QString& folder : {m_dir.filePath("Fonds Ω"), longFolder}) {
+        SCOPED_TRACE(folder.toStdString());
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QDir::setCurrent(folder));
+        useFolder(folder + '/');
+        m_folder = folder;
+        writeIni(sampleIni);
+
+        EXPECT_EQ(utf8(zyq::LECODE("ZYQ2.INI")), "Collège Les Tilleuls");
+        EXPECT_EQ(utf8(zyq::NOMBASE()), "Catalogue du CDI");
+        EXPECT_EQ(zyq::TAILLEPOLICE("ZYQ2.INI"), 12);
+        const TIniFile colours(zyq::QUELDIR() + "ZYQ2.INI");
+        EXPECT_EQ(utf8(colours.ReadString("General", "couleur1", "15007485")), "0");
+
+        EXPECT_NE(choose(1), 0);
+        EXPECT_EQ(readIni(), QByteArray(sampleIni).replace("Courante=1", "Courante=2"));
+        EXPECT_EQ(utf8(zyq::NOMBASE()), "Fonds ancien");
+    }
+    QDir::setCurrent(before);
+}
+
+// Each puts a special file in the settings file's place.
+const std::pair<const char*, std::function<bool(const QString&)>> specialFiles[] = {
+    {"named pipe",
+     [](const QString& path) {
+         QFile::remove(path);
+         return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+     }},
+    {"link to /dev/zero",
+     [](const QString& path) {
+         QFile::remove(path);
+         return QFile::link("/dev/zero", path);
+     }},
+};
+
+TEST_F(ZyqsystTest, ASettingsFileThatIsNotARegularFileGivesTheDefaultsAtOnce) {
+    for (const auto& [what, make] : specialFiles) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(make(iniPath()));
+        EXPECT_EQ(utf8(zyq::LECODE("ZYQ2.INI")), "");
+        EXPECT_EQ(utf8(zyq::NOMBASE()), "Catalogue");
+        EXPECT_EQ(zyq::TAILLEPOLICE("ZYQ2.INI"), 10);
+    }
+    QByteArray oversized = sampleIni;
+    oversized.append(QByteArray(4 * 1024 * 1024 + 1 - oversized.size(), ';'));
+    QFile::remove(iniPath());
+    writeIni(oversized);
+    EXPECT_EQ(utf8(zyq::LECODE("ZYQ2.INI")), "");
+    EXPECT_EQ(utf8(zyq::NOMBASE()), "Catalogue");
+}
+
+// The file is replaced while the choice window is open: the choice is not stored in what took
+// its place, and the save neither waits nor reads without end.
+TEST_F(ZyqsystTest, AChoiceIsNotStoredInWhatReplacedTheSettingsFile) {
+    QByteArray grown = sampleIni;
+    grown.append(QByteArray(4 * 1024 * 1024, ';'));
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> replace;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {specialFiles[0].first, specialFiles[0].second, "n'est pas un fichier ordinaire"},
+        {specialFiles[1].first, specialFiles[1].second, "n'est pas un fichier ordinaire"},
+        {"grown past 4 MiB",
+         [&](const QString& path) {
+             QFile file(path);
+             return file.open(QIODevice::Append) && file.write(grown) == grown.size();
+         },
+         "dépasse 4 Mio"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A folder of its own, as a choice that could not be stored holds for the session.
+        const QString folder = "case" + QString::number(&c - cases);
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(folder));
+        useFolder(m_dir.filePath(folder));
+        writeIni(sampleIni);
+        std::pair<bool, qint64> replaced; // is a file, its size
+        const QString message = chooseSecondBaseWarning([&] {
+            ASSERT_TRUE(c.replace(iniPath()));
+            replaced = {QFileInfo(iniPath()).isFile(), QFileInfo(iniPath()).size()};
+        });
+        EXPECT_EQ(message, "Le choix de la base « Fonds ancien » n'a pas pu être enregistré : "
+                           "le fichier de paramètres « " +
+                               iniPath() + " » " + c.reason +
+                               ".\nIl vaut jusqu'à la fermeture du programme.");
+        EXPECT_EQ(QDir(m_folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList({"ZYQ2.INI"}));
+        EXPECT_EQ(std::pair(QFileInfo(iniPath()).isFile(), QFileInfo(iniPath()).size()), replaced);
+    }
+}
+
+// A copy left by a save that was killed before it could take the file's place goes with the
+// next save; no other file does.
+TEST_F(ZyqsystTest, SavingTheChoiceRemovesTheCopiesAnInterruptedSaveLeft) {
+    writeIni(sampleIni);
+    const QStringList leftovers = {"ZYQ2.INI.en-cours-Ab12Cd", "ZYQ2.INI.en-cours-zzzzzz"};
+    const QStringList others = {"ZYQ2.INI.ancien",           "ZYQ2.INI.en-cours-Ab12C",
+                                "ZYQ2.INI.en-cours-Ab12Cd7", "ZYQ2.INI.en-cours-Ab_2Cd",
+                                "ZYQ2.INI.en-cours-Ab12Cd~", "AUTRE.INI.en-cours-Ab12Cd",
+                                "zyq2.ini.en-cours-Ab12Cd"};
+    for (const QString& name : leftovers + others) {
+        QFile file(m_dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(sampleIni);
+    }
+    EXPECT_NE(choose(1), 0);
+    EXPECT_EQ(readIni(), QByteArray(sampleIni).replace("Courante=1", "Courante=2"));
+    QStringList expected = others + QStringList{"ZYQ2.INI"};
+    QStringList found = QDir(m_dir.path()).entryList(QDir::Files);
+    expected.sort();
+    found.sort();
+    EXPECT_EQ(found, expected);
+    for (const QString& name : others) {
+        QFile file(m_dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), sampleIni) << name.toStdString();
     }
 }
 

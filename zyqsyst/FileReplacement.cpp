@@ -34,11 +34,20 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Whether name is one of the copies that replacing the file named fileName makes.
+bool isCopyName(const QString& name, const QString& fileName) {
+    const QString prefix = fileName + CopyMark;
+    if (name.size() != prefix.size() + CopyRandomLength || !name.startsWith(prefix))
+        return false;
+    const QStringView random = QStringView(name).sliced(prefix.size());
+    return std::all_of(random.begin(), random.end(), isLetterOrDigit);
+}
+
 // Only regular files, never a link that happens to bear such a name.
 void removeLeftCopies(const QFileInfo& target) {
     const QDir folder = target.absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!FileReplacement::isCopyName(name, target.fileName()))
+        if (!isCopyName(name, target.fileName()))
             continue;
         const QByteArray path = QFile::encodeName(folder.filePath(name));
         struct stat info {};
@@ -67,14 +76,6 @@ Copy writeCopy(const QByteArray& target, std::string_view bytes, mode_t mode) {
 }
 
 } // namespace
-
-bool FileReplacement::isCopyName(const QString& name, const QString& fileName) {
-    const QString prefix = fileName + CopyMark;
-    if (name.size() != prefix.size() + CopyRandomLength || !name.startsWith(prefix))
-        return false;
-    const QStringView random = QStringView(name).sliced(prefix.size());
-    return std::all_of(random.begin(), random.end(), isLetterOrDigit);
-}
 
 FileReplacement::Outcome FileReplacement::replace(const QString& path, std::string_view bytes) {
     const QFileInfo named(path);

@@ -17,7 +17,4 @@ public:
 
     // The file keeps its permissions; when it fails, it is as it was.
     static Outcome replace(const QString& path, std::string_view bytes);
-
-    // Whether name is one of the copies that replacing the file named fileName makes.
-    static bool isCopyName(const QString& name, const QString& fileName);
 };

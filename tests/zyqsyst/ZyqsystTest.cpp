@@ -617,9 +617,12 @@ TEST_F(ZyqsystTest, SavingTheChoiceRemovesTheCopiesAnInterruptedSaveLeft) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(sampleIni);
     }
+    // A link bearing such a name is not a copy of ours.
+    const QString link = "ZYQ2.INI.en-cours-Lnk123";
+    ASSERT_TRUE(QFile::link(m_dir.filePath(others.first()), m_dir.filePath(link)));
     EXPECT_NE(choose(1), 0);
     EXPECT_EQ(readIni(), QByteArray(sampleIni).replace("Courante=1", "Courante=2"));
-    QStringList expected = others + QStringList{"ZYQ2.INI"};
+    QStringList expected = others + QStringList{"ZYQ2.INI", link};
     QStringList found = QDir(m_dir.path()).entryList(QDir::Files);
     expected.sort();
     found.sort();
@@ -629,6 +632,22 @@ TEST_F(ZyqsystTest, SavingTheChoiceRemovesTheCopiesAnInterruptedSaveLeft) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), sampleIni) << name.toStdString();
     }
+}
+
+// A settings file that is a link stays one: the file it leads to takes the choice.
+TEST_F(ZyqsystTest, TheChoiceIsStoredInTheFileALinkLeadsTo) {
+    QTemporaryDir elsewhere;
+    const QString real = elsewhere.filePath("reglages.ini");
+    QFile file(real);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(sampleIni);
+    file.close();
+    ASSERT_TRUE(QFile::link(real, iniPath()));
+
+    EXPECT_NE(choose(1), 0);
+    EXPECT_EQ(QFileInfo(iniPath()).symLinkTarget(), real);
+    EXPECT_EQ(readIni(), QByteArray(sampleIni).replace("Courante=1", "Courante=2"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList({"reglages.ini"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "dbase/FileLookup.h"
 #include "platform/core/Exceptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <set>
@@ -19,6 +20,8 @@ constexpr std::size_t HeaderSize = 32;
 constexpr std::size_t DescriptorSize = 32;
 // dBase allows 255 fields at most; past this many descriptors the list is not a list.
 constexpr std::size_t MaxFields = 1024;
+// The bytes that the header's check may read: the header and the longest list of descriptors.
+constexpr std::size_t LongestHeaderCheck = HeaderSize + (MaxFields + 1) * DescriptorSize + 1;
 // Beyond this a table is not a dBase table (its own limit is 2 GB); refusing keeps the snapshot's
 // allocation bounded by something sane.
 constexpr std::uint64_t MaxFileSize = std::uint64_t(4) << 30;
@@ -71,8 +74,63 @@ FileIdentity identityOf(const struct stat& info) {
     identity.size = static_cast<std::uint64_t>(info.st_size);
     identity.modifiedSeconds = info.st_mtim.tv_sec;
     identity.modifiedNanoseconds = info.st_mtim.tv_nsec;
+    identity.changedSeconds = info.st_ctim.tv_sec;
+    identity.changedNanoseconds = info.st_ctim.tv_nsec;
     identity.exists = true;
     return identity;
+}
+
+// Opens `path` for reading and gives its descriptor, with `identity` as fstat gives it. Refuses
+// what is not a regular file, and a file too large to be a table.
+int openRegular(const std::string& path, const std::string& displayName, FileIdentity& identity) {
+    // Non-blocking: a FIFO under a table's name must not hang the open; regular files ignore it.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            throw EDatabaseError("Table introuvable : '" + displayName + "'");
+        throw EDatabaseError("Table illisible : '" + displayName + "' (" + systemError(error) +
+                             ")");
+    }
+    struct stat info;
+    const bool known = ::fstat(descriptor, &info) == 0;
+    const int error = errno;
+    if (!known || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        throw EDatabaseError("Table illisible : '" + displayName + "' (" +
+                             (known ? std::string("ce n'est pas un fichier") : systemError(error)) +
+                             ")");
+    }
+    identity = identityOf(info);
+    if (identity.size > MaxFileSize) {
+        ::close(descriptor);
+        damaged(displayName, "le fichier fait " + std::to_string(identity.size) +
+                                 " octets, plus qu'une table dBase ne peut en contenir");
+    }
+    return descriptor;
+}
+
+struct Closer {
+    int descriptor;
+    ~Closer() { ::close(descriptor); }
+};
+
+// Reads the next `count` bytes into `into`; fewer when the file ends first (it shrank).
+std::size_t readUpTo(int descriptor, char* into, std::size_t count,
+                     const std::string& displayName) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(descriptor, into + done, count - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw EDatabaseError("Table illisible : '" + displayName + "' (" + systemError(errno) +
+                                 ")");
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
 }
 
 struct ReadFile {
@@ -84,45 +142,11 @@ struct ReadFile {
 // Reads a whole file into an owned buffer. A file that shrinks while it is read gives what was
 // there; one that grows gives the size it had when opened.
 ReadFile readWhole(const std::string& path, const std::string& displayName) {
-    // Non-blocking: a FIFO under a table's name must not hang the open; regular files ignore it.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (descriptor < 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            throw EDatabaseError("Table introuvable : '" + displayName + "'");
-        throw EDatabaseError("Table illisible : '" + displayName + "' (" + systemError(error) +
-                             ")");
-    }
-    struct Closer {
-        int descriptor;
-        ~Closer() { ::close(descriptor); }
-    } closer{descriptor};
-    struct stat info;
-    if (::fstat(descriptor, &info) != 0)
-        throw EDatabaseError("Table illisible : '" + displayName + "' (" + systemError(errno) +
-                             ")");
-    if (!S_ISREG(info.st_mode))
-        throw EDatabaseError("Table illisible : '" + displayName + "' (ce n'est pas un fichier)");
     ReadFile file;
-    file.identity = identityOf(info);
-    if (file.identity.size > MaxFileSize)
-        damaged(displayName, "le fichier fait " + std::to_string(file.identity.size) +
-                                 " octets, plus qu'une table dBase ne peut en contenir");
+    const Closer closer{openRegular(path, displayName, file.identity)};
     const auto size = static_cast<std::size_t>(file.identity.size);
     file.bytes = std::make_unique_for_overwrite<char[]>(size + 1);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::read(descriptor, file.bytes.get() + done, size - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw EDatabaseError("Table illisible : '" + displayName + "' (" + systemError(errno) +
-                                 ")");
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
-    file.size = done;
+    file.size = readUpTo(closer.descriptor, file.bytes.get(), size, displayName);
     return file;
 }
 
@@ -175,8 +199,10 @@ std::int64_t nowNanoseconds() {
     return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-std::int64_t modifiedNanoseconds(const FileIdentity& identity) {
-    return identity.modifiedSeconds * 1000000000 + identity.modifiedNanoseconds;
+// The later of the file's modification and change times, in nanoseconds.
+std::int64_t lastWritten(const FileIdentity& identity) {
+    return std::max(identity.modifiedSeconds * 1000000000 + identity.modifiedNanoseconds,
+                    identity.changedSeconds * 1000000000 + identity.changedNanoseconds);
 }
 
 // File times come from a clock that only moves once a tick (a few milliseconds): a write within
@@ -199,16 +225,37 @@ std::shared_ptr<const DbfFile> DbfFile::load(const std::string& path,
     table->m_path = path;
     table->m_displayName = displayName;
     table->m_defaultCodePage = defaultCodePage;
-    ReadFile file = readWhole(path, displayName);
-    table->m_bytes = std::move(file.bytes);
-    table->m_size = file.size;
-    table->m_identity = file.identity;
-    table->checkHeader();
+    const Closer closer{openRegular(path, displayName, table->m_identity)};
+    table->read(closer.descriptor);
     table->loadMemo();
     return table;
 }
 
-void DbfFile::checkHeader() {
+void DbfFile::read(int descriptor) {
+    // The header first, and no more: a large file that is no table is refused unread.
+    const auto headerPart =
+        static_cast<std::size_t>(std::min<std::uint64_t>(m_identity.size, LongestHeaderCheck));
+    m_bytes = std::make_unique_for_overwrite<char[]>(headerPart + 1);
+    const std::size_t headerRead = readUpTo(descriptor, m_bytes.get(), headerPart, m_displayName);
+    m_size = headerRead < headerPart ? headerRead : static_cast<std::size_t>(m_identity.size);
+    checkHeader(headerRead);
+    // Then the records the header announces, which the check found inside the file.
+    const std::size_t announced = m_headerLength + std::size_t(m_recordCount) * m_recordLength;
+    if (announced <= headerRead)
+        return;
+    auto bytes = std::make_unique_for_overwrite<char[]>(announced + 1);
+    std::copy_n(m_bytes.get(), headerRead, bytes.get());
+    m_bytes = std::move(bytes);
+    const std::size_t rest = announced - headerRead;
+    const std::size_t got = readUpTo(descriptor, m_bytes.get() + headerRead, rest, m_displayName);
+    if (got < rest) {
+        // Shrunk while it was read.
+        m_size = headerRead + got;
+        checkRecordsFit();
+    }
+}
+
+void DbfFile::checkHeader(std::size_t headerRead) {
     const char* bytes = m_bytes.get();
     const auto fail = [this](const std::string& what) { damaged(m_displayName, what); };
     if (m_size < HeaderSize + 1)
@@ -243,11 +290,11 @@ void DbfFile::checkHeader() {
     std::size_t at = HeaderSize;
     std::size_t count = 0;
     while (true) {
-        if (at >= m_size || count > MaxFields)
+        if (at >= headerRead || count > MaxFields)
             fail("la liste des champs n'a pas de fin (octet 0Dh absent)");
         if (bytes[at] == '\x0D')
             break;
-        if (at + DescriptorSize > m_size)
+        if (at + DescriptorSize > headerRead)
             fail("la liste des champs n'a pas de fin (octet 0Dh absent)");
         at += DescriptorSize;
         ++count;
@@ -321,12 +368,18 @@ void DbfFile::checkHeader() {
         fail("ses champs occupent " + std::to_string(offset) +
              " octets par enregistrement mais l'en-tête n'en annonce que " +
              std::to_string(m_recordLength));
-    // 64-bit arithmetic: count times length cannot wrap as it does in 32 bits.
-    const std::uint64_t available = m_size - m_headerLength;
+    checkRecordsFit();
+}
+
+void DbfFile::checkRecordsFit() const {
+    // 64-bit arithmetic: count times length cannot wrap as it does in 32 bits. A file that
+    // shrank while it was read may now end inside its header.
+    const std::uint64_t available = m_size > m_headerLength ? m_size - m_headerLength : 0;
     if (std::uint64_t(m_recordCount) * m_recordLength > available)
-        fail("l'en-tête annonce " + std::to_string(m_recordCount) + " enregistrements de " +
-             std::to_string(m_recordLength) + " octets mais le fichier n'en contient que " +
-             std::to_string(available / m_recordLength));
+        damaged(m_displayName, "l'en-tête annonce " + std::to_string(m_recordCount) +
+                                   " enregistrements de " + std::to_string(m_recordLength) +
+                                   " octets mais le fichier n'en contient que " +
+                                   std::to_string(available / m_recordLength));
 }
 
 std::optional<std::string> DbfFile::findMemoFile(MemoKind& kind) const {
@@ -344,9 +397,9 @@ std::optional<std::string> DbfFile::findMemoFile(MemoKind& kind) const {
 }
 
 bool DbfFile::mayHaveChangedUnseen() const {
-    if (modifiedNanoseconds(m_identity) + ClockTick >= m_readAt)
+    if (lastWritten(m_identity) + ClockTick >= m_readAt)
         return true;
-    return !m_memoPath.empty() && modifiedNanoseconds(m_memoIdentity) + ClockTick >= m_readAt;
+    return !m_memoPath.empty() && lastWritten(m_memoIdentity) + ClockTick >= m_readAt;
 }
 
 bool DbfFile::memoChanged() const {

@@ -23,13 +23,16 @@ struct DbfField {
 };
 
 // What tells one state of a file from another: a file whose identity has not changed since it
-// was read is not read again.
+// was read is not read again. The change time is there because a file rewritten in place can
+// keep its size and have its modification time put back (restore tools, touch -r).
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
     std::int64_t modifiedSeconds = 0;
     std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
     bool exists = false;
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 
@@ -37,8 +40,9 @@ struct FileIdentity {
     static FileIdentity of(const std::string& path);
 };
 
-// A snapshot of a dBase III/IV or FoxPro 2 table (and of its memo file): the whole file read into
-// memory with read(), never mapped, and checked against its header before any record is used.
+// A snapshot of a dBase III/IV or FoxPro 2 table (and of its memo file), read into memory with
+// read(), never mapped: first its header, checked against the file's size, then the records the
+// header announces.
 class DbfFile {
 public:
     // Reads the table at `path`. `displayName` names it in messages. `defaultCodePage` is used when
@@ -80,7 +84,10 @@ public:
 private:
     enum class MemoKind { None, Dbt, Fpt };
     DbfFile() = default;
-    void checkHeader();
+    void read(int descriptor);
+    // Checks the header against the file; `headerRead` bytes of its start are in memory.
+    void checkHeader(std::size_t headerRead);
+    void checkRecordsFit() const;
     void loadMemo();
     std::optional<std::string> findMemoFile(MemoKind& kind) const;
 

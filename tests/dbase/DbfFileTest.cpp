@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <shapefil.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -208,7 +210,7 @@ TEST_F(DbfFileTest, DamagedHeadersGiveFrenchMessages) {
     }
 }
 
-TEST_F(DbfFileTest, AChangedFileIsReadAgainAndAnUnchangedOneIsNot) {
+TEST_F(DbfFileTest, AChangedFileIsReadAgainEvenWithItsSizeAndTimeKept) {
     writeSmall();
     // Written a minute ago: a write now cannot share its time.
     struct stat before;
@@ -216,8 +218,11 @@ TEST_F(DbfFileTest, AChangedFileIsReadAgainAndAnUnchangedOneIsNot) {
     before.st_mtim.tv_sec -= 60;
     const timespec past[2] = {before.st_atim, before.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, "t.dbf", past, 0), 0);
+    // Its change time, now, must be older than the file system's clock tick when it is read.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(rows("select NOM from 't.dbf' where QTE = 2"), Lines{"DEUX"});
-    // Same size, same time, same inode: the snapshot stands, though the bytes differ.
+    // Rewritten in place with its size, inode and time kept, as a restore tool or touch -r does:
+    // only its change time tells.
     std::string bytes = readBytes("t.dbf");
     const std::size_t at = bytes.find("DEUX");
     bytes.replace(at, 4, "ZWEI");
@@ -225,11 +230,16 @@ TEST_F(DbfFileTest, AChangedFileIsReadAgainAndAnUnchangedOneIsNot) {
         const int descriptor = ::open("t.dbf", O_WRONLY);
         ASSERT_GE(descriptor, 0);
         ASSERT_EQ(::pwrite(descriptor, bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
-        const timespec times[2] = {before.st_atim, before.st_mtim};
-        ::futimens(descriptor, times);
         ::close(descriptor);
     }
-    EXPECT_EQ(rows("select NOM from 't.dbf' where QTE = 2"), Lines{"DEUX"});
+    ASSERT_EQ(::utimensat(AT_FDCWD, "t.dbf", past, 0), 0);
+    struct stat after;
+    ASSERT_EQ(::stat("t.dbf", &after), 0);
+    ASSERT_EQ(after.st_size, before.st_size);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(rows("select NOM from 't.dbf' where QTE = 2"), Lines{"ZWEI"});
     // Rewritten in place, same size, at once after it was read: the times cannot tell, so a
     // file that recent is read again.
     writeSmall();
@@ -246,6 +256,45 @@ TEST_F(DbfFileTest, AChangedFileIsReadAgainAndAnUnchangedOneIsNot) {
     // A new file of another shape under the same name is read again.
     writeTable("t.dbf", {{"AUTRE", 'C', 4}}, {{"NEUF"}});
     EXPECT_EQ(rows("select * from 't.dbf'"), Lines{"NEUF"});
+}
+
+// The bytes this process has read through read() so far.
+std::uint64_t bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+// A sparse file of 1 GiB takes no disk; read whole, it would take that much memory and time.
+TEST_F(DbfFileTest, ALargeFileIsReadNoFurtherThanItsHeaderAnnounces) {
+    constexpr off_t Large = off_t(1) << 30;
+    writeSmall("small.dbf");
+    struct Case {
+        const char* what;
+        std::string header;
+        std::string result;
+    };
+    const std::vector<Case> cases = {
+        {"not a table", "JUNK, NOT A TABLE AT ALL",
+         "Table endommagée : 'big.dbf' : ce n'est pas une table dBase (octet de version 4Ah)"},
+        {"a table followed by a large tail", readBytes("small.dbf"), "3"},
+    };
+    for (const Case& c : cases) {
+        writeBytes("big.dbf", c.header);
+        ASSERT_EQ(::truncate("big.dbf", Large), 0);
+        const std::uint64_t before = bytesReadSoFar();
+        std::string result = errorOf("select count(*) from 'big.dbf'");
+        if (result.empty())
+            result = rows("select count(*) from 'big.dbf'").at(0);
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_LT(bytesReadSoFar() - before, std::uint64_t(1) << 20) << c.what;
+        ASSERT_EQ(std::remove("big.dbf"), 0);
+    }
 }
 
 TEST_F(DbfFileTest, AFileTruncatedAfterItWasReadGivesAnErrorAtTheNextStatement) {

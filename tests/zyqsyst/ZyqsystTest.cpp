@@ -513,6 +513,7 @@ TEST_F(ZyqsystTest, SettingsInAFolderOfAnyNameAreReadAndTheChoiceStoredInThem) {
     for (const QString& folder : {m_dir.filePath("Fonds Ω"), longFolder}) {
         SCOPED_TRACE(folder.toStdString());
         ASSERT_TRUE(QDir().mkpath(folder));
+        // As the run script starts the programs: in the folder, which ZYQ_DIR names with its '/'.
         ASSERT_TRUE(QDir::setCurrent(folder));
         useFolder(folder + '/');
         m_folder = folder;

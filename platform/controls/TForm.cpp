@@ -187,9 +187,7 @@ void TForm::setVisible(bool visible) {
 }
 
 void TForm::Close() {
-    m_closing = true;
     widget()->close();
-    m_closing = false;
 }
 
 void TForm::finishLoading() {
@@ -284,14 +282,8 @@ bool TForm::widgetEvent(QEvent& event) {
         return true;
     }
     case QEvent::Close: {
-        auto& close = static_cast<QCloseEvent&>(event);
-        // Without a system menu the window's frame offers no close command: a request from the
-        // window system is refused.
-        if (!m_closing && !m_borderIcons.contains(biSystemMenu)) {
-            close.ignore();
-            return true;
-        }
-        close.accept();
+        // No form refuses its closing: Alt+F4, the taskbar or a logout close it as Close() does.
+        static_cast<QCloseEvent&>(event).accept();
         TControl::setVisible(false);
         if (Application && Application->MainForm() == this)
             Application->Terminate();

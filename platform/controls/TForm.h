@@ -24,9 +24,9 @@ using TBorderIcons = TSet<TBorderIcon>;
 // F1 with no Shift, Ctrl or Alt shows the help topic of the focused control, or of the nearest of
 // its parents that has one, the form's HelpContext last.
 //
-// Closing: Close() always closes; a close request from the window system (its close button or
-// command) is obeyed only with biSystemMenu among the BorderIcons. Closing the main form ends
-// Application->Run().
+// Closing: Close() and every close request from the window system (its close button or command,
+// Alt+F4, the taskbar, the end of the session) close the form, whatever its BorderIcons. Closing
+// the main form ends Application->Run().
 class TForm : public TScrollingWinControl {
 public:
     explicit TForm(TComponent* owner);
@@ -102,7 +102,6 @@ private:
     int m_clientWidth = 0;
     int m_clientHeight = 0;
     bool m_loading = true;        // the form is being built from its description
-    bool m_closing = false;       // Close() is under way
     bool m_everActivated = false; // the first activation's focus is given
     bool m_placed = false;        // Position applied at the first show
     bool m_tabChainDirty = true;

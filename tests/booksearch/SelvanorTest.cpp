@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -301,4 +302,11 @@ TEST_F(SelvanorTest, TheSystemMenusCloseQuitsLikeTheQuitButton) {
     selvanor->widget()->close();
     QApplication::processEvents();
     EXPECT_FALSE(selvanor->widget()->isVisible());
+}
+
+TEST_F(SelvanorTest, AWindowSystemCloseRequestEndsTheProgram) {
+    createForm();
+    selvanor->widget()->windowHandle()->close();
+    EXPECT_FALSE(selvanor->widget()->isVisible());
+    EXPECT_TRUE(Application->Terminated());
 }

@@ -173,19 +173,27 @@ TEST_F(ApplicationTest, ClosingTheMainFormEndsRun) {
     EXPECT_FALSE(searchForm->widget()->isVisible());
 }
 
-// The window system's close request (its close button or command) is obeyed only when the
-// form has a system menu.
-TEST_F(ApplicationTest, AWindowManagerCloseIsRefusedWithoutASystemMenu) {
-    application->CreateForm(searchForm);
-    showMainForm();
-    searchForm->widget()->windowHandle()->close();
-    QApplication::processEvents();
-    EXPECT_TRUE(searchForm->widget()->isVisible());
-    EXPECT_FALSE(application->Terminated());
+// Records whether the close events a window gets come from the window system.
+class CloseWatcher : public QObject {
+public:
+    bool spontaneous = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            spontaneous = event->spontaneous();
+        return false;
+    }
+};
 
-    searchForm->setBorderIcons({biSystemMenu});
-    QTimer::singleShot(0, [] { searchForm->widget()->windowHandle()->close(); });
-    application->Run();
+// Alt+F4, the taskbar's close or the end of the session reach the form as the window system's
+// close request: it closes the form even without a system menu, and the program ends.
+TEST_F(ApplicationTest, AWindowSystemCloseRequestClosesAFormWithoutASystemMenu) {
+    application->CreateForm(searchForm);
+    ASSERT_FALSE(searchForm->BorderIcons().contains(biSystemMenu));
+    showMainForm();
+    CloseWatcher watcher;
+    searchForm->widget()->windowHandle()->installEventFilter(&watcher);
+    searchForm->widget()->windowHandle()->close();
+    EXPECT_TRUE(watcher.spontaneous);
     EXPECT_TRUE(application->Terminated());
     EXPECT_FALSE(searchForm->widget()->isVisible());
 }

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 #include <typeinfo>
 
 namespace {
@@ -232,6 +233,14 @@ TEST_F(QuarmelTest, QuitClosesTheWindowAtOnce) {
     createForm();
     click(Quarmel->SpeedButton2);
     EXPECT_FALSE(Quarmel->widget()->isVisible());
+}
+
+// Alt+F4, the taskbar's close or a logout: the window system asks the window to close.
+TEST_F(QuarmelTest, AWindowSystemCloseRequestEndsTheProgram) {
+    createForm();
+    Quarmel->widget()->windowHandle()->close();
+    EXPECT_FALSE(Quarmel->widget()->isVisible());
+    EXPECT_TRUE(Application->Terminated());
 }
 
 TEST_F(QuarmelTest, EnterInTheSearchBoxStartsNothing) {

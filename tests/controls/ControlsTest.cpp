@@ -3,6 +3,7 @@
 #include "platform/controls/TBalloonHint.h"
 #include "platform/controls/TBitBtn.h"
 #include "platform/controls/TBitmap.h"
+#include "platform/controls/TButton.h"
 #include "platform/controls/TDBGrid.h"
 #include "platform/controls/TEdit.h"
 #include "platform/controls/TLEDRadioButton.h"
@@ -441,6 +442,39 @@ TEST_F(GuiTest, ButtonsShowTheirGlyphForTheirState) {
     EXPECT_EQ(look(*bit).pixelColor(12, 12), QColor(Qt::gray));
     QTest::mouseClick(speed->widget(), Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
+}
+
+// A focused push button is pressed by Return, the keypad's Enter and Space; Enter in an edit box
+// presses no button.
+TEST_F(GuiTest, AFocusedButtonTakesEnterAndSpace) {
+    auto* edit = add<TEdit>("motrecherche", 8, 8, 100, 24);
+    auto* button = add<TButton>("Button1", 120, 8, 75, 25);
+    auto* bit = add<TBitBtn>("Recherchemot", 200, 8, 25, 25);
+    int clicks = 0;
+    button->OnClick = bit->OnClick = [&](TObject*) { ++clicks; };
+    showForm();
+
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (TButtonControl* pressed : std::initializer_list<TButtonControl*>{button, bit})
+        for (const Press& press :
+             {Press{Qt::Key_Return, Qt::NoModifier}, Press{Qt::Key_Enter, Qt::KeypadModifier},
+              Press{Qt::Key_Space, Qt::NoModifier}}) {
+            pressed->SetFocus();
+            clicks = 0;
+            QTest::keyClick(pressed->widget(), press.key, press.modifiers);
+            EXPECT_EQ(clicks, 1) << pressed->Name() << " " << press.key;
+        }
+
+    clicks = 0;
+    edit->SetFocus();
+    QTest::keyClicks(edit->widget(), "EAU");
+    QTest::keyClick(edit->widget(), Qt::Key_Return);
+    QTest::keyClick(edit->widget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(edit->Text(), ShortString("EAU"));
 }
 
 class BalloonTest : public GuiTest {

@@ -3,7 +3,8 @@
 //   (b) the same statement through the SQLite C API over a native table of the same rows,
 //   (c) a plain substring count over the table's bytes in memory,
 //   (d) the first search, which reads the file,
-// and prints a/b, a/c and d. It also writes NATIVE_DB, the native table, for the shell's turn.
+// and prints a/b, a/c and d. It also writes NATIVE_DB, native tables of document.dbf, livres.dbf
+// and descript.dbf, for the shell's turn.
 #include "dbase/Session.h"
 
 #include <algorithm>
@@ -42,6 +43,37 @@ void check(int result, sqlite3* database) {
     }
 }
 
+// Copies DIR/NAME.dbf into the native table `nativeName`, its columns declared as the engine
+// declares them, so that both sides hold the same rows with the same types.
+void copyToNative(dbase::Session& session, const std::string& directory, const std::string& name,
+                  const std::string& nativeName, sqlite3* native) {
+    const auto all = session.execute("select * from '" + directory + "/" + name + ".dbf'");
+    std::string create = "create table " + nativeName + "(";
+    std::string insert = "insert into " + nativeName + " values (";
+    for (int c = 0; c < all->columnCount(); ++c) {
+        create.append(c > 0 ? ", " : "").append(all->column(c).name).append(" ");
+        create.append(all->column(c).declaredType);
+        insert.append(c > 0 ? ", ?" : "?");
+    }
+    check(sqlite3_exec(native, create.append(")").c_str(), nullptr, nullptr, nullptr), native);
+    check(sqlite3_exec(native, "begin", nullptr, nullptr, nullptr), native);
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(native, insert.append(")").c_str(), -1, &statement, nullptr), native);
+    for (std::size_t row = 0; row < all->rowCount(); ++row) {
+        for (int c = 0; c < all->columnCount(); ++c) {
+            const std::string_view text = all->text(row, c);
+            if (all->isNull(row, c))
+                sqlite3_bind_null(statement, c + 1);
+            else
+                sqlite3_bind_text(statement, c + 1, text.data(), int(text.size()), SQLITE_STATIC);
+        }
+        check(sqlite3_step(statement), native);
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    check(sqlite3_exec(native, "commit", nullptr, nullptr, nullptr), native);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -61,32 +93,13 @@ int main(int argc, char** argv) {
     const double first = seconds([&] { found = session.execute(search)->rowCount(); });
     const double a = best(Runs, [&] { found = session.execute(search)->rowCount(); });
 
-    // The native table: the same rows as the engine gives them.
+    // The native tables: the same rows as the engine gives them.
     std::remove(nativePath.c_str());
     sqlite3* native = nullptr;
     check(sqlite3_open(nativePath.c_str(), &native), native);
-    {
-        const auto all = session.execute("select * from " + table);
-        check(sqlite3_exec(native,
-                           "create table documents(NUMERO char(10), DOCUMENT char(5), SUJET "
-                           "char(50), CODEMICRO char(6), NIVEAUMIC char(10)); begin",
-                           nullptr, nullptr, nullptr),
-              native);
-        sqlite3_stmt* insert = nullptr;
-        check(sqlite3_prepare_v2(native, "insert into documents values (?, ?, ?, ?, ?)", -1,
-                                 &insert, nullptr),
-              native);
-        for (std::size_t row = 0; row < all->rowCount(); ++row) {
-            for (int c = 0; c < 5; ++c) {
-                const std::string_view text = all->text(row, c);
-                sqlite3_bind_text(insert, c + 1, text.data(), int(text.size()), SQLITE_STATIC);
-            }
-            check(sqlite3_step(insert), native);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        check(sqlite3_exec(native, "commit", nullptr, nullptr, nullptr), native);
-    }
+    copyToNative(session, directory, "document", "documents", native);
+    copyToNative(session, directory, "livres", "livres", native);
+    copyToNative(session, directory, "descript", "descript", native);
     const std::string nativeSearch = "select * from documents where sujet like '%" + word + "%'";
     std::size_t nativeFound = 0;
     const auto runNative = [&] {

@@ -265,13 +265,20 @@ int CodePage::fromLanguageDriver(std::uint8_t driverId) {
 }
 
 void CodePage::appendUtf8(std::string_view bytes, std::string& out) const {
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size() * LongestUtf8);
+    out.resize(start + writeUtf8(bytes, out.data() + start));
+}
+
+std::size_t CodePage::writeUtf8(std::string_view bytes, char* out) const {
+    char* at = out;
     for (const char c : bytes) {
         const auto byte = static_cast<std::uint8_t>(c);
-        if (byte < 0x80)
-            out += c;
-        else
-            out.append(m_utf8[byte].data(), m_utf8Length[byte]);
+        // All three bytes, whatever the length: cheaper than a copy of variable length.
+        std::memcpy(at, m_utf8[byte].data(), LongestUtf8);
+        at += m_utf8Length[byte];
     }
+    return std::size_t(at - out);
 }
 
 bool CodePage::isAscii(std::string_view bytes) {

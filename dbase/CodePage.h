@@ -21,6 +21,11 @@ public:
     char32_t decode(std::uint8_t byte) const { return m_unicode[byte]; }
     // Appends the UTF-8 form of `bytes` to `out`.
     void appendUtf8(std::string_view bytes, std::string& out) const;
+    // The most UTF-8 bytes one byte of a page becomes.
+    static constexpr std::size_t LongestUtf8 = 3;
+    // Writes the UTF-8 form of `bytes` to `out`, which holds LongestUtf8 bytes for each of them;
+    // gives the length written.
+    std::size_t writeUtf8(std::string_view bytes, char* out) const;
     // The byte that stands for every byte of the same folded letter (see foldCharacter); for a
     // ligature, the byte of its first letter. Two bytes match in LIKE exactly when their folded
     // bytes and their second letters are equal.

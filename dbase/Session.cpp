@@ -3,7 +3,8 @@
 #include "dbase/CodePage.h"
 #include "dbase/DbfFile.h"
 #include "dbase/FileLookup.h"
-#include "dbase/LikePattern.h"
+#include "dbase/LikeFunction.h"
+#include "dbase/RowReader.h"
 #include "dbase/SqlTokenizer.h"
 #include "dbase/SqliteErrors.h"
 #include "dbase/StatementCheck.h"
@@ -24,8 +25,6 @@ namespace {
 // Tables kept bound (with their snapshots) once no statement names them any more.
 constexpr std::size_t MaxBoundTables = 8;
 constexpr const char* InternalPrefix = "zyq_dbf_";
-// SQLite's own limit on LIKE patterns, for the engine's LIKE too.
-constexpr int MaxLikePattern = 50000;
 
 // Functions a statement may call: text, numbers, dates, aggregates. Nothing that makes large
 // values from nothing, reads files or tells about the engine.
@@ -43,57 +42,6 @@ bool isAllowedFunction(std::string_view name) {
     return std::find_if(std::begin(allowed), std::end(allowed), [&](const char* candidate) {
                return lower == candidate;
            }) != std::end(allowed);
-}
-
-// 'x' LIKE pattern, and its ESCAPE form, as the engine's own function.
-struct CachedPattern {
-    std::string pattern;
-    char32_t escape;
-    LikePattern compiled;
-};
-
-void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    for (int i = 0; i < argc; ++i) {
-        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
-            sqlite3_result_null(context);
-            return;
-        }
-    }
-    char32_t escape = LikePattern::NoEscape;
-    if (argc == 3) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[2]));
-        const int size = sqlite3_value_bytes(argv[2]);
-        const char* at = text;
-        const char* end = text + size;
-        if (size == 0 || (escape = nextUtf8(at, end), at != end)) {
-            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
-            return;
-        }
-    }
-    const auto* patternText = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const int patternSize = sqlite3_value_bytes(argv[0]);
-    if (patternSize > MaxLikePattern) {
-        sqlite3_result_error(context, "LIKE or GLOB pattern too complex", -1);
-        return;
-    }
-    const std::string_view pattern(patternText ? patternText : "", std::size_t(patternSize));
-    // A constant pattern is compiled once per statement, not once per row.
-    auto* cached = static_cast<CachedPattern*>(sqlite3_get_auxdata(context, 0));
-    if (!cached || cached->pattern != pattern || cached->escape != escape) {
-        cached = new CachedPattern{std::string(pattern), escape, LikePattern(pattern, escape)};
-        sqlite3_set_auxdata(context, 0, cached,
-                            [](void* data) { delete static_cast<CachedPattern*>(data); });
-        cached = static_cast<CachedPattern*>(sqlite3_get_auxdata(context, 0));
-        if (!cached) {
-            sqlite3_result_error_nomem(context);
-            return;
-        }
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
-    const int size = sqlite3_value_bytes(argv[1]);
-    sqlite3_result_int(
-        context,
-        cached->compiled.matches(std::string_view(text ? text : "", std::size_t(size))) ? 1 : 0);
 }
 
 } // namespace
@@ -156,11 +104,9 @@ Session::Impl::Impl() {
     sqlite3_limit(database, SQLITE_LIMIT_LENGTH, 32 * 1024 * 1024);
     sqlite3_limit(database, SQLITE_LIMIT_SQL_LENGTH, 1024 * 1024);
     sqlite3_limit(database, SQLITE_LIMIT_ATTACHED, 0);
-    sqlite3_limit(database, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, MaxLikePattern);
+    sqlite3_limit(database, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, MaxLikePatternLength);
     registerVirtualTable(database, this);
-    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    sqlite3_create_function(database, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr);
-    sqlite3_create_function(database, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr);
+    registerLikeFunction(database);
     sqlite3_set_authorizer(database, &Impl::authorize, this);
 }
 
@@ -335,30 +281,14 @@ std::unique_ptr<ResultSet> Session::Impl::run(sqlite3_stmt* prepared,
         columns.push_back({name ? name : "", type ? type : ""});
     }
     auto result = std::make_unique<ResultSet>(std::move(columns));
-    std::vector<ResultSet::Cell> cells(static_cast<std::size_t>(columnCount));
+    RowReader reader(prepared);
     while (true) {
         const int step = sqlite3_step(prepared);
         if (step == SQLITE_DONE)
             break;
         if (step != SQLITE_ROW)
             throw EDatabaseError(translate(sqlite3_errmsg(database), names));
-        for (int i = 0; i < columnCount; ++i) {
-            ResultSet::Cell& cell = cells[std::size_t(i)];
-            // One call for the usual case: only NULL, an empty blob or a failed allocation
-            // give no text.
-            cell.data = reinterpret_cast<const char*>(sqlite3_column_text(prepared, i));
-            cell.null = false;
-            cell.size = 0;
-            if (!cell.data) {
-                cell.null = sqlite3_column_type(prepared, i) == SQLITE_NULL;
-                if (!cell.null && sqlite3_errcode(database) == SQLITE_NOMEM)
-                    throw EDatabaseError("Mémoire insuffisante pour la requête");
-                cell.data = "";
-                continue;
-            }
-            cell.size = std::size_t(sqlite3_column_bytes(prepared, i));
-        }
-        result->addRow(cells.data());
+        reader.appendTo(*result);
     }
     return result;
 }

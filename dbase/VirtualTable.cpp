@@ -16,7 +16,9 @@
 #include "dbase/SqlTokenizer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <sqlite3.h>
 #include <string_view>
 #include <vector>
@@ -46,7 +48,6 @@ struct Cursor {
     std::vector<LikeConstraint> likes;
     // The constraint searched through the whole buffer, or -1 when records are walked one by one.
     int scanned = -1;
-    std::string text; // decoding buffer for column values
 };
 
 std::string_view fieldBytes(const DbfFile& file, std::uint32_t record, const DbfField& field) {
@@ -302,7 +303,7 @@ int eof(sqlite3_vtab_cursor* base) {
     return cursor->record >= cursor->end;
 }
 
-void resultText(sqlite3_context* context, Cursor& cursor, std::string_view bytes) {
+void resultText(sqlite3_context* context, const Cursor& cursor, std::string_view bytes) {
     if (bytes.empty()) {
         // A null pointer would make the value NULL.
         sqlite3_result_text(context, "", 0, SQLITE_STATIC);
@@ -313,9 +314,20 @@ void resultText(sqlite3_context* context, Cursor& cursor, std::string_view bytes
         sqlite3_result_text(context, bytes.data(), int(bytes.size()), SQLITE_STATIC);
         return;
     }
-    cursor.text.clear();
-    cursor.file->codePage().appendUtf8(bytes, cursor.text);
-    sqlite3_result_text(context, cursor.text.data(), int(cursor.text.size()), SQLITE_TRANSIENT);
+    // Decoded into a buffer of our own that SQLite frees: its own copy would go through its
+    // allocator's lock for every accented cell.
+    const std::size_t longest = bytes.size() * CodePage::LongestUtf8;
+    if (longest > std::size_t(std::numeric_limits<int>::max())) {
+        sqlite3_result_error_toobig(context);
+        return;
+    }
+    auto* text = static_cast<char*>(std::malloc(longest));
+    if (!text) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    const std::size_t size = cursor.file->codePage().writeUtf8(bytes, text);
+    sqlite3_result_text(context, text, int(size), std::free);
 }
 
 int column(sqlite3_vtab_cursor* base, sqlite3_context* context, int index) {

@@ -31,6 +31,13 @@ void HintFilter::hideAny() {
         programFilter->hideBalloon();
 }
 
+void HintFilter::contentChanged(const QWidget* widget) {
+    const TBalloonHint* balloon = TBalloonHint::current();
+    if (programFilter && programFilter->m_window && programFilter->m_hinted == widget && balloon &&
+        balloon->Behavior().contains(bbHideOnPaint))
+        programFilter->hideBalloon();
+}
+
 void HintFilter::release() {
     delete programFilter.data();
 }
@@ -90,13 +97,6 @@ bool HintFilter::eventFilter(QObject* watched, QEvent* event) {
         if (m_window && watched == m_hinted)
             hideBalloon();
         return false;
-    case QEvent::Paint: {
-        const TBalloonHint* balloon = TBalloonHint::current();
-        if (m_window && watched == m_hinted && balloon &&
-            balloon->Behavior().contains(bbHideOnPaint))
-            hideBalloon();
-        return false;
-    }
     default:
         return false;
     }

@@ -16,7 +16,9 @@ using TBalloonBehaviors = TSet<TBalloonBehavior>;
 //
 // Behavior: bbNoShowMouseDown, no balloon while a mouse button is down (and a press hides it);
 // bbUseRegions, the window is cut to the balloon's shape; bbHideOnPaint, the balloon goes when
-// the control under it repaints. When several are active the last one activated shows the hints.
+// what the control under it shows changes (its text, its rows, the clock's time), not at a mere
+// repaint such as the caret's blink. When several are active the last one activated shows the
+// hints.
 class TBalloonHint : public TComponent {
 public:
     explicit TBalloonHint(TComponent* owner);

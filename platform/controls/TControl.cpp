@@ -1,6 +1,7 @@
 #include "TControl.h"
 
 #include "platform/controls/ControlWidget.h"
+#include "platform/controls/HintFilter.h"
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TWinControl.h"
 
@@ -94,6 +95,7 @@ void TControl::setCaption(const ShortString& caption) {
         return;
     m_caption = caption;
     captionChanged();
+    contentChanged();
 }
 
 void TControl::setColor(TColor color) {
@@ -159,6 +161,10 @@ void TControl::updateToolTip() {
         for (int i = 0; i < container->ControlCount(); ++i)
             if (container->Controls(i)->ParentShowHint())
                 container->Controls(i)->updateToolTip();
+}
+
+void TControl::contentChanged() {
+    HintFilter::contentChanged(m_widget);
 }
 
 void TControl::setVisible(bool visible) {

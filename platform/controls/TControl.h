@@ -105,6 +105,9 @@ protected:
     virtual void boundsChanged();
     // The hint text the widget should show now (empty for none).
     void updateToolTip();
+    // What the control shows changed (its text, its rows), unlike a mere repaint: a balloon hint
+    // over it that hides on paint goes.
+    void contentChanged();
     // The colour a caption is drawn in: the font's, grey while the control is disabled.
     TColor captionColor() const;
 

@@ -114,6 +114,7 @@ void TCustomDBGrid::dataSetChanged() {
     m_model->reload();
     applyLayout();
     recordChanged();
+    contentChanged();
 }
 
 void TCustomDBGrid::recordChanged() {

@@ -26,6 +26,7 @@ private:
 TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner, new ControlWidget<QLineEdit>()) {
     setTabStop(true);
     lineEdit()->setValidator(new CaseValidator(m_charCase, lineEdit()));
+    QObject::connect(lineEdit(), &QLineEdit::textChanged, lineEdit(), [this] { contentChanged(); });
     setColor(clWindow);
 }
 

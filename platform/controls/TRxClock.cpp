@@ -12,6 +12,7 @@ TRxClock::TRxClock(TComponent* owner) : TCustomPanel(owner), m_timer(new QTimer(
     m_timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(m_timer, &QTimer::timeout, widget(), [this] {
         Invalidate();
+        contentChanged();
         scheduleTick();
     });
     scheduleTick();

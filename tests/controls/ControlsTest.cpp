@@ -554,6 +554,39 @@ TEST_F(BalloonTest, LongHintsWrapWithinAQuarterOfTheScreen) {
     EXPECT_GT(window->height(), 3 * window->fontMetrics().height());
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The caret's blink repaints the box but changes nothing in it: the balloon stays over the box
+// as it stays over a button, and goes when the box's text changes.
+TEST_F(BalloonTest, ABalloonStaysThroughTheCaretsBlinkAndGoesWhenTheTextChanges) {
+    auto* edit = add<TEdit>("motrecherche", 8, 8, 145, 24);
+    edit->setHint("Le mot ou quelques lettres");
+    edit->setShowHint(true);
+    balloon->setActive(true);
+    ASSERT_TRUE(balloon->Behavior().contains(bbHideOnPaint));
+    showForm();
+    edit->SetFocus();
+    PaintCounter repaints;
+    edit->widget()->installEventFilter(&repaints);
+    hover(edit, QPoint(5, 5));
+    ASSERT_NE(balloonWindow(), nullptr);
+
+    QTest::qWait(QApplication::cursorFlashTime() + 100); // two blinks and a little more
+    EXPECT_GE(repaints.paints, 2);
+    EXPECT_NE(balloonWindow(), nullptr);
+
+    edit->setText("EAU");
+    EXPECT_EQ(balloonWindow(), nullptr);
+}
+
 TEST_F(BalloonTest, AnInactiveBalloonLeavesThePlainHints) {
     showForm();
     hover(button, QPoint(5, 5));

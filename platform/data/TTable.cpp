@@ -137,7 +137,7 @@ std::unique_ptr<dbase::ResultSet> TTable::runStatement() {
                                                 masterFields[indexFields.size()] + "'"));
         m_masterKey = masterValues();
         if (!m_masterKey) {
-            statement += " where 0";
+            statement += " where 0 = 1";
         } else {
             for (std::size_t i = 0; i < m_masterKey->size(); ++i) {
                 statement += i == 0 ? " where " : " and ";

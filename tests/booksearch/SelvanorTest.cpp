@@ -266,6 +266,55 @@ TEST_F(SelvanorTest, StatementsAreCutAt255Characters) {
     EXPECT_TRUE(selvanor->Querylivre->Active());
 }
 
+namespace {
+
+// The column name a cut statement ends on, or "" when it ends otherwise.
+std::string trailingColumn(const std::string& statement) {
+    const std::size_t end = statement.find_last_not_of(' ') + 1;
+    const std::size_t begin = statement.find_last_of(' ', end - 1) + 1;
+    const std::string word =
+        QString::fromStdString(statement.substr(begin, end - begin)).toLower().toStdString();
+    for (const char* column : {"titre", "motcle1", "motcle2", "motcle3", "motcle4", "auteur"})
+        if (word == column)
+            return statement.substr(begin, end - begin);
+    return "";
+}
+
+} // namespace
+
+// A statement cut just after a column name must not take that column as a condition: a book
+// whose keywords are numbers would be listed whatever the phrase.
+TEST_F(SelvanorTest, AStatementCutOnAColumnNameIsRefusedAtEveryPhraseLength) {
+    writeBooks("livres.dbf",
+               {{"ROMAN", "3", "Le Dernier Train pour Valberg", "NOVAK Ida", "", "", "", "TRAIN"},
+                {"HISTOIRE", "4", "LA BASTILLE", "DUPONT Marc", "1789", "1789", "1789", "1789"}});
+    createForm();
+    const std::string phrase = "HISTOIRE DE LA REVOLUTION FRANCAISE DE 1789 A 1799 ";
+    std::string typed;
+    while (typed.size() < 255)
+        typed += phrase;
+    const struct {
+        TSpeedButton* button;
+        std::vector<std::size_t> lengths; // ending on a column name, for 'livres.dbf'
+    } searches[] = {{selvanor->boutontitre, {32, 50, 86, 194, 195}}, {selvanor->boutonauteur, {}}};
+    for (const auto& s : searches) {
+        std::vector<std::size_t> found;
+        for (std::size_t length = 1; length <= 255; ++length) {
+            const auto boxes = search(s.button, typed.substr(0, length));
+            const std::string column = trailingColumn(statement());
+            if (column.empty())
+                continue;
+            found.push_back(length);
+            ASSERT_EQ(boxes.size(), 1u) << length;
+            EXPECT_EQ(boxes[0].text.toStdString(),
+                      "Erreur de syntaxe dans la requête près de « " + column + " ».")
+                << length;
+            EXPECT_FALSE(selvanor->Querylivre->Active()) << length;
+        }
+        EXPECT_EQ(found, s.lengths);
+    }
+}
+
 TEST_F(SelvanorTest, ABookTableWithoutAColumnNamesIt) {
     std::vector<DbfField> fields = bookFields();
     fields.pop_back(); // MOTCLE4

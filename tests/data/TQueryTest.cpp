@@ -161,7 +161,7 @@ TEST_F(QueryTest, AFloatFieldRefusesACharacterColumn) {
 }
 
 TEST_F(QueryTest, FieldsReadEmptyOnAClosedOrEmptyQuery) {
-    TQuery* documents = documentQuery("select * from 'document.dbf' where 0");
+    TQuery* documents = documentQuery("select * from 'document.dbf' where 0 = 1");
     writeBooks("livres.dbf", {});
     auto* number = field<TFloatField>(query("Qlivre", "select * from 'livres.dbf'"), "NUMERO", 0);
     number->DataSet()->Open(); // open and empty in the first pass, closed in the second

@@ -25,7 +25,7 @@ TEST_F(SessionTest, TablesAreFoundWhateverTheCaseOfTheirNames) {
     writeTable("Sous/Dossier/Livres.DBF", {{"TITRE", 'C', 20}}, {{"UN LIVRE"}});
     const Lines threeDescriptors = {"3"};
     for (const std::string name :
-         {"'descript.dbf'", "'descript.dbf'where 1", "(select * from'descript.dbf')",
+         {"'descript.dbf'", "'descript.dbf'where 1 = 1", "(select * from'descript.dbf')",
           "'DESCRIPT.DBF'", "\"Descript.Dbf\"", "'descript'", "descript", "DESCRIPT",
           "[descript.dbf]"})
         EXPECT_EQ(rows("select count(*) from " + name), threeDescriptors) << name;
@@ -94,7 +94,7 @@ TEST_F(SessionTest, EachFailureGivesOneFrenchMessage) {
     const std::vector<Case> cases = {
         {"select * from 'document2.dbf'", "Table introuvable : 'document2.dbf'"},
         {"select * from 'absent/descript.dbf'", "Table introuvable : 'absent/descript.dbf'"},
-        {"select * from 'document.dbf' d join \"nulle.dbf\" n on 1",
+        {"select * from 'document.dbf' d join \"nulle.dbf\" n on 1 = 1",
          "Table introuvable : 'nulle.dbf'"},
         {"select * from'document.dbf' where sujet like '%EAU",
          "Erreur de syntaxe dans la requête près de « '%EAU »"},

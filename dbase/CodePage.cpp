@@ -282,7 +282,15 @@ std::size_t CodePage::writeUtf8(std::string_view bytes, char* out) const {
 }
 
 bool CodePage::isAscii(std::string_view bytes) {
-    for (const char c : bytes)
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    std::size_t at = 0;
+    for (; at + sizeof HighBits <= bytes.size(); at += sizeof HighBits) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if ((word & HighBits) != 0)
+            return false;
+    }
+    for (const char c : bytes.substr(at))
         if (static_cast<std::uint8_t>(c) >= 0x80)
             return false;
     return true;

@@ -2,11 +2,22 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace dbase {
 
 std::string_view withoutTrailingBlanks(std::string_view bytes) {
     std::size_t length = bytes.size();
+    // Eight bytes at a time through the padding of wide fields: a byte is a blank or a NUL
+    // exactly when it reads 20h with the 20h bit set.
+    constexpr std::uint64_t Blanks = 0x2020202020202020u;
+    while (length >= sizeof Blanks) {
+        std::uint64_t last;
+        std::memcpy(&last, bytes.data() + length - sizeof last, sizeof last);
+        if ((last | Blanks) != Blanks)
+            break;
+        length -= sizeof last;
+    }
     while (length > 0 && (bytes[length - 1] == ' ' || bytes[length - 1] == '\0'))
         --length;
     return bytes.substr(0, length);

@@ -7,12 +7,24 @@
 
 namespace {
 
-// Applies the box's case to whatever enters it: typed, pasted or dropped text.
-class CaseValidator : public QValidator {
+// Whether the system's code page holds every character of the text.
+bool fitsCodePage(const QString& text) {
+    for (const char32_t unicode : text.toUcs4())
+        if (unicode != U'?' && toWindows1252(unicode) == '?')
+            return false;
+    return true;
+}
+
+// Checks whatever enters the box, typed, pasted or dropped: a character outside the code page
+// could match nothing in the catalogue, so the whole change is refused (Qt then keeps the text
+// as it was); the rest takes the box's case.
+class EntryValidator : public QValidator {
 public:
-    CaseValidator(const TEditCharCase& charCase, QObject* parent)
+    EntryValidator(const TEditCharCase& charCase, QObject* parent)
         : QValidator(parent), m_charCase(charCase) {}
     State validate(QString& input, int&) const override {
+        if (!fitsCodePage(input))
+            return Invalid;
         input = TCustomEdit::applyCase(input, m_charCase);
         return Acceptable;
     }
@@ -25,7 +37,7 @@ private:
 
 TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner, new ControlWidget<QLineEdit>()) {
     setTabStop(true);
-    lineEdit()->setValidator(new CaseValidator(m_charCase, lineEdit()));
+    lineEdit()->setValidator(new EntryValidator(m_charCase, lineEdit()));
     QObject::connect(lineEdit(), &QLineEdit::textChanged, lineEdit(), [this] { contentChanged(); });
     setColor(clWindow);
 }

@@ -17,6 +17,7 @@
 #include "platform/core/Exceptions.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -31,17 +32,18 @@ template <class T> bool is(TComponent* component) {
     return dynamic_cast<T*>(component) != nullptr;
 }
 
-// Types the text key by key. QTest::keyClicks takes only ASCII: the other letters come as the
-// keyboard sends them, a key event carrying the character.
+// Types the text key by key. QTest::keyClicks takes only ASCII: the other characters come as the
+// keyboard sends them, a key event carrying the character (both halves of a surrogate pair).
 void typeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClicks(widget, QString(c));
-        } else {
-            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 0x80) {
+            QTest::keyClicks(widget, QString(text[i]));
+            continue;
         }
+        const QString character = text.mid(i, text[i].isHighSurrogate() ? 2 : 1);
+        i += character.size() - 1;
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, character, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, character, Qt::NoModifier);
     }
 }
 
@@ -203,6 +205,33 @@ TEST_F(GuiTest, UpperCaseEditTurnsEveryLetterIntoACapital) {
 
     edit->setText(ShortString::fromUtf8("déjà vu"));
     EXPECT_EQ(edit->Text(), ShortString::fromUtf8("DÉJÀ VU"));
+}
+
+// A character the code page cannot hold could match nothing: the box refuses it, typed or
+// pasted, and a paste holding one inserts nothing at all. The code page's own letters go in.
+TEST_F(GuiTest, TheEditBoxRefusesCharactersOutsideTheCodePage) {
+    auto* edit = add<TEdit>("motrecherche", 8, 96, 145, 24);
+    edit->setCharCase(ecUpperCase);
+    showForm();
+    auto* box = qobject_cast<QLineEdit*>(edit->widget());
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    typeText(box, "EAU");
+
+    for (const char* refused : {"☃", "😀", "Ω"}) {
+        typeText(box, QString::fromUtf8(refused));
+        EXPECT_EQ(box->text().toStdString(), "EAU") << "typed " << refused;
+    }
+    for (const char* refused : {"☃", "a☃b", "x😀", "é Ω"}) {
+        QApplication::clipboard()->setText(QString::fromUtf8(refused));
+        box->paste();
+        EXPECT_EQ(box->text().toStdString(), "EAU") << "pasted " << refused;
+    }
+
+    typeText(box, QString::fromUtf8(" é œ"));
+    QApplication::clipboard()->setText(QString::fromUtf8(" 5 € ?"));
+    box->paste();
+    EXPECT_EQ(edit->Text(), ShortString::fromUtf8("EAU É Œ 5 € ?"));
 }
 
 TEST(EditCase, LettersWithoutTheOtherCaseInTheCodePageStay) {

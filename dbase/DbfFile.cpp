@@ -1,6 +1,7 @@
 #include "dbase/DbfFile.h"
 
 #include "dbase/CodePage.h"
+#include "dbase/EngineMessage.h"
 #include "dbase/FileLookup.h"
 #include "platform/core/Exceptions.h"
 
@@ -97,15 +98,16 @@ int openRegular(const std::string& path, const std::string& displayName, FileIde
     const int error = errno;
     if (!known || !S_ISREG(info.st_mode)) {
         ::close(descriptor);
-        throw EDatabaseError("Table illisible : '" + displayName + "' (" +
-                             (known ? std::string("ce n'est pas un fichier") : systemError(error)) +
-                             ")");
+        const std::string why = !known                  ? systemError(error)
+                                : S_ISDIR(info.st_mode) ? systemError(EISDIR)
+                                                        : "ce n'est pas un fichier";
+        throw EDatabaseError("Table illisible : '" + displayName + "' (" + why + ")");
     }
     identity = identityOf(info);
     if (identity.size > MaxFileSize) {
         ::close(descriptor);
-        damaged(displayName, "le fichier fait " + std::to_string(identity.size) +
-                                 " octets, plus qu'une table dBase ne peut en contenir");
+        damaged(displayName, "le fichier fait " + quantity(identity.size, "octet") +
+                                 ", plus qu'une table dBase ne peut en contenir");
     }
     return descriptor;
 }
@@ -259,8 +261,8 @@ void DbfFile::checkHeader(std::size_t headerRead) {
     const char* bytes = m_bytes.get();
     const auto fail = [this](const std::string& what) { damaged(m_displayName, what); };
     if (m_size < HeaderSize + 1)
-        fail("le fichier fait " + std::to_string(m_size) +
-             " octets, moins qu'un en-tête dBase (33 octets au moins)");
+        fail("le fichier fait " + quantity(m_size, "octet") +
+             ", moins qu'un en-tête dBase (33 octets au moins)");
     const auto version = static_cast<std::uint8_t>(bytes[0]);
     switch (version) {
     case 0x03:
@@ -278,8 +280,8 @@ void DbfFile::checkHeader(std::size_t headerRead) {
     m_headerLength = le16(bytes + 8);
     m_recordLength = le16(bytes + 10);
     if (m_headerLength > m_size)
-        fail("l'en-tête annonce " + std::to_string(m_headerLength) +
-             " octets mais le fichier n'en fait que " + std::to_string(m_size));
+        fail("l'en-tête annonce " + quantity(m_headerLength, "octet") +
+             " mais le fichier n'en fait que " + std::to_string(m_size));
 
     const int driverPage = CodePage::fromLanguageDriver(static_cast<std::uint8_t>(bytes[29]));
     m_codePage = CodePage::find(driverPage != 0 ? driverPage : m_defaultCodePage);
@@ -302,8 +304,9 @@ void DbfFile::checkHeader(std::size_t headerRead) {
     if (count == 0)
         fail("elle n'a aucun champ");
     if (m_headerLength < at + 1)
-        fail("l'en-tête annonce " + std::to_string(m_headerLength) + " octets, trop peu pour ses " +
-             std::to_string(count) + " champs (" + std::to_string(at + 1) + " octets au moins)");
+        fail("l'en-tête annonce " + quantity(m_headerLength, "octet") + ", trop peu pour " +
+             (count == 1 ? std::string("son champ") : "ses " + std::to_string(count) + " champs") +
+             " (" + std::to_string(at + 1) + " octets au moins)");
     if (m_recordLength == 0)
         fail("la longueur des enregistrements est nulle");
 
@@ -330,7 +333,7 @@ void DbfFile::checkHeader(std::size_t headerRead) {
             fail(label + " a une largeur nulle");
         const auto widthIs = [&](const std::string& expected) {
             fail(label + " (type " + std::string(1, field.type) + ") a une largeur de " +
-                 std::to_string(field.width) + " octets au lieu de " + expected);
+                 quantity(field.width, "octet") + " au lieu de " + expected);
         };
         switch (field.type) {
         case 'N':
@@ -338,8 +341,8 @@ void DbfFile::checkHeader(std::size_t headerRead) {
             if (field.width > 32)
                 widthIs("32 au plus");
             if (field.decimals >= field.width && field.decimals > 0)
-                fail(label + " a " + std::to_string(field.decimals) +
-                     " décimales pour une largeur de " + std::to_string(field.width));
+                fail(label + " a " + quantity(field.decimals, "décimale") +
+                     " pour une largeur de " + std::to_string(field.width));
             break;
         case 'D':
             if (field.width != 8)
@@ -365,8 +368,8 @@ void DbfFile::checkHeader(std::size_t headerRead) {
         m_fields.push_back(std::move(field));
     }
     if (offset > m_recordLength)
-        fail("ses champs occupent " + std::to_string(offset) +
-             " octets par enregistrement mais l'en-tête n'en annonce que " +
+        fail((count == 1 ? "son champ occupe " : "ses champs occupent ") +
+             quantity(offset, "octet") + " par enregistrement mais l'en-tête n'en annonce que " +
              std::to_string(m_recordLength));
     checkRecordsFit();
 }
@@ -376,9 +379,9 @@ void DbfFile::checkRecordsFit() const {
     // shrank while it was read may now end inside its header.
     const std::uint64_t available = m_size > m_headerLength ? m_size - m_headerLength : 0;
     if (std::uint64_t(m_recordCount) * m_recordLength > available)
-        damaged(m_displayName, "l'en-tête annonce " + std::to_string(m_recordCount) +
-                                   " enregistrements de " + std::to_string(m_recordLength) +
-                                   " octets mais le fichier n'en contient que " +
+        damaged(m_displayName, "l'en-tête annonce " + quantity(m_recordCount, "enregistrement") +
+                                   " de " + quantity(m_recordLength, "octet") +
+                                   " mais le fichier n'en contient que " +
                                    std::to_string(available / m_recordLength));
 }
 

@@ -19,4 +19,12 @@ std::string syntaxErrorNear(std::string_view token) {
         .append(" »");
 }
 
+std::string quantity(std::uint64_t count, std::string_view noun) {
+    std::string text = std::to_string(count);
+    text.append(" ").append(noun);
+    if (count > 1)
+        text += 's';
+    return text;
+}
+
 } // namespace dbase

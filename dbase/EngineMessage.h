@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,8 @@ std::string excerpt(std::string_view text);
 
 // The engine's message for a statement that does not parse, naming where it stops parsing.
 std::string syntaxErrorNear(std::string_view token);
+
+// "0 octet", "1 octet", "2 octets": `count` and `noun`, which takes an s from 2 on, as in French.
+std::string quantity(std::uint64_t count, std::string_view noun);
 
 } // namespace dbase

@@ -161,7 +161,9 @@ TEST_F(DbfFileTest, DamagedHeadersGiveFrenchMessages) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"empty file", [](std::string& b) { b.clear(); }, "moins qu'un en-tête dBase"},
+        {"empty file", [](std::string& b) { b.clear(); },
+         "le fichier fait 0 octet, moins qu'un en-tête dBase"},
+        {"one byte", [](std::string& b) { b.resize(1); }, "le fichier fait 1 octet, moins"},
         {"shorter than 32 bytes", [](std::string& b) { b.resize(20); },
          "le fichier fait 20 octets"},
         {"unknown version", [](std::string& b) { b[0] = 0x30; }, "octet de version 30h"},
@@ -185,6 +187,36 @@ TEST_F(DbfFileTest, DamagedHeadersGiveFrenchMessages) {
         {"decimals not below the width", [](std::string& b) { b[64 + 17] = 5; },
          "le champ QTE a 5 décimales pour une largeur de 5"},
         {"date of the wrong width", [](std::string& b) { b[64 + 11] = 'D'; }, "au lieu de 8"},
+        {"date one byte wide",
+         [](std::string& b) {
+             b[64 + 11] = 'D';
+             b[64 + 16] = 1;
+         },
+         "le champ QTE (type D) a une largeur de 1 octet au lieu de 8"},
+        {"one decimal for a width of one",
+         [](std::string& b) {
+             b[64 + 16] = 1;
+             b[64 + 17] = 1;
+         },
+         "le champ QTE a 1 décimale pour une largeur de 1"},
+        {"one field and a header too short for it",
+         [&](std::string& b) {
+             b[64] = 0x0D;
+             le16(b, 8, 40);
+         },
+         "l'en-tête annonce 40 octets, trop peu pour son champ (65 octets au moins)"},
+        {"one field wider than the record",
+         [&](std::string& b) {
+             b[64] = 0x0D;
+             le16(b, 10, 1);
+         },
+         "son champ occupe 11 octets par enregistrement mais l'en-tête n'en annonce que 1"},
+        {"one record announced and none there",
+         [&](std::string& b) {
+             b.resize(97);
+             le32(b, 4, 1);
+         },
+         "annonce 1 enregistrement de 16 octets mais le fichier n'en contient que 0"},
         {"field without a name", [](std::string& b) { std::fill_n(&b[32], 11, '\0'); },
          "le champ n° 1 n'a pas de nom"},
         {"two fields of one name", [](std::string& b) { std::copy_n("NOM\0", 4, &b[64]); },

@@ -132,10 +132,14 @@ QString TApplication::titleText() {
     return QFileInfo(QCoreApplication::applicationFilePath()).baseName();
 }
 
-void TApplication::showErrorText(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, titleText(), withFullStop(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+void TApplication::showBox(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, titleText(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void TApplication::showErrorText(const QString& text) {
+    showBox(QMessageBox::Critical, withFullStop(text));
 }
 
 void TApplication::ShowException(const Exception& error) {
@@ -169,11 +173,7 @@ bool TApplication::Guard(const std::function<void()>& action, GuardMode mode) {
 void TApplication::HelpContext(int context) {
     const QString topic = QString::number(context);
     const QString name = m_helpFile.toQString();
-    auto tell = [](const QString& text) {
-        QMessageBox box(QMessageBox::Information, titleText(), text, QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.exec();
-    };
+    auto tell = [](const QString& text) { showBox(QMessageBox::Information, text); };
     if (name.isEmpty()) {
         tell(
             QString("Aucun fichier d'aide n'est défini : la rubrique %1 ne peut pas être affichée.")

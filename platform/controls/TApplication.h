@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/TComponent.h"
 
+#include <QMessageBox>
 #include <QTranslator>
 #include <functional>
 #include <memory>
@@ -65,6 +66,9 @@ private:
     bool buildForm(void* memory, const std::function<TForm*()>& construct);
     void formDestroyed(TForm* form);
     static void showErrorText(const QString& text);
+    // A modal box captioned with the title, with one OK: its text is shown as written, tags
+    // and all, since it may hold what the user typed or what a file said.
+    static void showBox(QMessageBox::Icon icon, const QString& text);
     static QString titleText();
 
     std::unique_ptr<QApplication> m_qtApplication; // when we made it

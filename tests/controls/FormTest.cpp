@@ -162,6 +162,27 @@ TEST_F(ApplicationTest, AnEscapedErrorShowsTheErrorBoxAndTheProgramGoesOn) {
     EXPECT_TRUE(TApplication::Guard([] {}));
 }
 
+// A message may hold what the user typed or a setting's value: tags in it are shown as written,
+// in the error box and in the help's boxes alike.
+TEST_F(ApplicationTest, BoxesShowTheirTextAsPlainText) {
+    const std::string heading = "<h1>" + std::string(240, 'A');
+    const std::string picture = "Couleur incorrecte : '<img src=\"/tmp/logo.png\">'";
+    for (const std::string& message : {heading, picture}) {
+        const auto box = answerNextBox();
+        TApplication::Guard([&] { throw EConvertError(message); });
+        ASSERT_TRUE(box->opened);
+        EXPECT_EQ(box->format, Qt::PlainText) << message;
+        EXPECT_EQ(box->text.toStdString(), message + ".");
+    }
+
+    application->setHelpFile("<b>aide</b>.hlp");
+    const auto box = answerNextBox();
+    application->HelpContext(3);
+    ASSERT_TRUE(box->opened);
+    EXPECT_EQ(box->format, Qt::PlainText);
+    EXPECT_TRUE(box->text.contains("« <b>aide</b>.hlp »"));
+}
+
 TEST_F(ApplicationTest, ClosingTheMainFormEndsRun) {
     application->CreateForm(searchForm);
     QTimer::singleShot(0, [] {

@@ -58,6 +58,7 @@ void lookForBox(const std::shared_ptr<SeenBox>& seen, QDeadlineTimer deadline) {
         seen->opened = true;
         seen->title = box->windowTitle();
         seen->text = box->text();
+        seen->format = box->textFormat();
         seen->icon = box->icon();
         seen->buttons = static_cast<int>(box->buttons().size());
         if (!box->buttons().isEmpty()) {

@@ -43,6 +43,7 @@ struct SeenBox {
     bool opened = false;
     QString title;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     QString buttonText;

@@ -2,6 +2,7 @@
 
 #include "dbase/CodePage.h"
 #include "dbase/DbfFile.h"
+#include "dbase/EngineMessage.h"
 #include "dbase/FileLookup.h"
 #include "dbase/LikeFunction.h"
 #include "dbase/RowReader.h"
@@ -30,11 +31,11 @@ constexpr const char* InternalPrefix = "zyq_dbf_";
 // values from nothing, reads files or tells about the engine.
 bool isAllowedFunction(std::string_view name) {
     static const char* const allowed[] = {
-        "abs",   "avg",          "char",     "coalesce", "count",     "date",      "datetime",
-        "glob",  "group_concat", "ifnull",   "iif",      "instr",     "julianday", "length",
-        "like",  "lower",        "ltrim",    "max",      "min",       "nullif",    "replace",
-        "round", "rtrim",        "strftime", "substr",   "substring", "sum",       "time",
-        "total", "trim",         "typeof",   "unicode",  "upper"};
+        "abs",   "avg",          "char",    "coalesce", "count",   "date",      "datetime",
+        "glob",  "group_concat", "ifnull",  "iif",      "instr",   "julianday", "length",
+        "like",  "lower",        "ltrim",   "max",      "min",     "nullif",    "replace",
+        "round", "rtrim",        "samekey", "strftime", "substr",  "substring", "sum",
+        "time",  "total",        "trim",    "typeof",   "unicode", "upper"};
     std::string lower(name);
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z')
@@ -146,7 +147,7 @@ void Session::Impl::runInternal(const std::string& sql) {
     if (result != SQLITE_OK) {
         const std::string message = error ? error : sqlite3_errstr(result);
         sqlite3_free(error);
-        throw EDatabaseError("Erreur du moteur SQL : " + message);
+        throw EDatabaseError(translate(message, {}));
     }
 }
 
@@ -157,14 +158,14 @@ const Session::Impl::Binding& Session::Impl::bind(const std::string& name) {
         return ::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode);
     };
     path = findIgnoringCase(name);
-    if (path && !isFile(*path))
-        path.reset();
     const std::size_t slash = name.rfind('/');
     const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-    if (!path && base.find('.') == std::string::npos) {
-        path = findIgnoringCase(name + ".dbf");
-        if (path && !isFile(*path))
-            path.reset();
+    // A name without extension is the .dbf file first; anything else found under the name
+    // itself (a folder, a pipe) is left to the reader, which says what it is.
+    if ((!path || !isFile(*path)) && base.find('.') == std::string::npos) {
+        const std::optional<std::string> table = findIgnoringCase(name + ".dbf");
+        if (table && (isFile(*table) || !path))
+            path = table;
     }
     if (!path)
         throw EDatabaseError("Table introuvable : '" + name + "'");
@@ -267,8 +268,8 @@ std::unique_ptr<ResultSet> Session::Impl::run(sqlite3_stmt* prepared,
                                               const std::map<std::string, std::string>& names) {
     const int expected = sqlite3_bind_parameter_count(prepared);
     if (std::size_t(expected) != parameters.size())
-        throw EDatabaseError("La requête attend " + std::to_string(expected) + " paramètre(s), " +
-                             std::to_string(parameters.size()) + " donné(s)");
+        throw EDatabaseError("La requête attend " + quantity(std::uint64_t(expected), "paramètre") +
+                             ", elle en reçoit " + std::to_string(parameters.size()));
     for (std::size_t i = 0; i < parameters.size(); ++i)
         sqlite3_bind_text(prepared, int(i + 1), parameters[i].data(), int(parameters[i].size()),
                           SQLITE_TRANSIENT);

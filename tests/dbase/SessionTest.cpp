@@ -1,6 +1,7 @@
 // The session: how statements find their tables, what they may do, what they give, and the
 // French message of each failure.
 #include "DbfFixture.h"
+#include "dbase/SqliteErrors.h"
 #include "platform/core/Exceptions.h"
 
 #include <QDir>
@@ -128,8 +129,8 @@ TEST_F(SessionTest, EachFailureGivesOneFrenchMessage) {
         {"select * from main.sqlite_master", "Table refusée : « sqlite_master »"},
         {"select * from pragma_table_info('x')",
          "Instruction refusée : le catalogue se lit seulement"},
-        {"select MOT from 'descript.dbf' where MOT = ?", "La requête attend 1 paramètre(s), 0 "
-                                                         "donné(s)"},
+        {"select MOT from 'descript.dbf' where MOT = ?", "La requête attend 1 paramètre, elle en "
+                                                         "reçoit 0"},
         {"with recursive n(i) as (select 1 union all select i + 1 from n) select * from n",
          "Instruction refusée : le catalogue se lit seulement"},
     };
@@ -137,6 +138,109 @@ TEST_F(SessionTest, EachFailureGivesOneFrenchMessage) {
         EXPECT_EQ(errorOf(c.statement), c.message) << c.statement;
     // A failure leaves the session usable.
     EXPECT_EQ(rows("select count(*) from 'document.dbf'"), Lines{"3"});
+}
+
+// What SQLite says of a statement it cannot run, in French, naming the token and agreeing in
+// number.
+TEST_F(SessionTest, EveryMessageOfTheEngineIsFrench) {
+    ASSERT_TRUE(QDir().mkdir("dossier.dbf"));
+    std::string compound = "select 1";
+    for (int i = 0; i < 500; ++i)
+        compound += " union select 1";
+    std::string columns = "select 1";
+    for (int i = 0; i < 2000; ++i)
+        columns += ", 1";
+    const std::string nested = "select " + std::string(20000, '(') + "1" + std::string(20000, ')');
+    struct Case {
+        std::string statement;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"select NUMERO from 'document.dbf' union select MOT, NIVEAU from 'descript.dbf'",
+         "Les SELECT de part et d'autre de UNION n'ont pas le même nombre de colonnes"},
+        {"select NUMERO from 'document.dbf' except select MOT, NIVEAU from 'descript.dbf'",
+         "Les SELECT de part et d'autre de EXCEPT n'ont pas le même nombre de colonnes"},
+        {"select * from 'dossier.dbf'", "Table illisible : 'dossier.dbf' (c'est un dossier)"},
+        {"select * from dossier", "Table illisible : 'dossier' (c'est un dossier)"},
+        {"select NUMERO from 'document.dbf' where count(*) > 1",
+         "La fonction d'agrégat « count » ne peut pas servir ici"},
+        {"select count(*) from 'document.dbf' group by count(*)",
+         "Une fonction d'agrégat ne peut pas figurer dans GROUP BY"},
+        {"select substr() from 'document.dbf'",
+         "Nombre d'arguments incorrect pour la fonction « substr »"},
+        {"select count(distinct NUMERO, SUJET) from 'document.dbf'",
+         "Nombre d'arguments incorrect pour la fonction « count »"},
+        {"select NUMERO from 'document.dbf' order by 3",
+         "Le 1er terme de ORDER BY est hors limites : il doit être entre 1 et 1"},
+        {"select NUMERO, SUJET from 'document.dbf' order by 1, 5",
+         "Le 2e terme de ORDER BY est hors limites : il doit être entre 1 et 2"},
+        {"select NUMERO from 'document.dbf' group by 2",
+         "Le 1er terme de GROUP BY est hors limites : il doit être entre 1 et 1"},
+        {"select NUMERO from 'document.dbf' union select MOT from 'descript.dbf' order by SUJET",
+         "Le 1er terme de ORDER BY ne correspond à aucune colonne du résultat"},
+        {"select (select NUMERO, SUJET from 'document.dbf')",
+         "La sous-requête donne 2 colonnes au lieu de 1"},
+        {"select 1 where (1, 2) = 1", "Liste de valeurs entre parenthèses mal employée"},
+        {"select 1 limit 1 union select 2", "La clause LIMIT doit venir après UNION, non avant"},
+        {"values (1), (1, 2)", "Toutes les lignes de VALUES doivent avoir autant de valeurs"},
+        {"with x(a, b) as (select 1) select * from x",
+         "La table « x » donne 1 valeur pour 2 colonnes"},
+        {"with x as (select 1), x as (select 2) select * from x",
+         "Table définie deux fois dans WITH : « x »"},
+        {"select *", "Aucune table n'est indiquée pour « * »"},
+        {"select 1 limit 'x'", "Type de valeur incorrect dans la requête"},
+        {"select abs(-9223372036854775808)", "Nombre entier trop grand dans la requête"},
+        {"select 0x1ffffffffffffffffff",
+         "Nombre hexadécimal trop grand : « 0x1ffffffffffffffffff »"},
+        {"select count(*) over w from 'document.dbf'", "Fenêtre inconnue : « w »"},
+        {"select lower('a') over ()", "La fonction « lower » ne peut pas servir de fenêtre"},
+        {"select abs(1) filter (where 1 = 1)",
+         "FILTER ne s'emploie pas avec « abs », qui n'est pas une fonction d'agrégat"},
+        {"select 1 where 'a' = 'b' collate inconnu", "Classement inconnu : « inconnu »"},
+        {"select NUMERO from 'document.dbf' indexed by zz", "Index inconnu : « zz »"},
+        {"select 1 from 'document.dbf' natural join 'descript.dbf' on 1 = 1",
+         "Une jointure NATURAL ne peut avoir ni ON ni USING"},
+        {"select 1 from 'document.dbf' join 'descript.dbf' using (MOT)",
+         "Jointure impossible sur le champ « MOT » : il n'est pas dans les deux tables"},
+        {"select raise(ignore)", "RAISE() ne s'emploie que dans un déclencheur"},
+        {compound, "Trop de SELECT réunis dans la requête"},
+        {columns, "Trop de colonnes dans le résultat"},
+        {nested, "Requête trop imbriquée pour être analysée"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf(c.statement), c.message) << c.statement.substr(0, 80);
+}
+
+// Messages no statement of a locked session gives on demand, and those the engine has no words
+// for: never English.
+TEST(SqliteErrors, AreTranslatedAndNeverShownInEnglish) {
+    const std::map<std::string, std::string> tables = {{"zyq_dbf_1", "un.dbf"},
+                                                       {"zyq_dbf_12", "douze.dbf"}};
+    const struct {
+        const char* english;
+        const char* french;
+    } cases[] = {
+        {"interrupted", "Requête interrompue"},
+        {"string or blob too big", "Valeur trop longue dans la requête"},
+        {"out of memory", "Mémoire insuffisante pour la requête"},
+        {"no such table: zyq_dbf_12", "Table introuvable : 'douze.dbf'"},
+        {"too many columns on zyq_dbf_1", "Trop de colonnes dans « un.dbf »"},
+        {"sub-select returns 1 columns - expected 2",
+         "La sous-requête donne 1 colonne au lieu de 2"},
+        {"variable number must be between ?1 and ?32766",
+         "Le numéro d'un paramètre doit être entre ?1 et ?32766"},
+        {"no such column: \"x\" - should this be a string literal in single-quotes?",
+         "Champ introuvable : \"x\""},
+        {"a message still to come near \"jeton\"",
+         "Erreur dans la requête près de « jeton » : le moteur SQL la refuse"},
+        {"a message still to come", "Erreur dans la requête : le moteur SQL la refuse"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dbase::translateSqliteError(c.english, tables, ""), c.french) << c.english;
+    // A name as long as a statement may be is matched as quickly as a short one.
+    const std::string longName(1 << 20, 'x');
+    EXPECT_EQ(dbase::translateSqliteError("no such column: " + longName, {}, ""),
+              "Champ introuvable : " + longName);
 }
 
 TEST_F(SessionTest, TheCatalogueIsNeverWritten) {

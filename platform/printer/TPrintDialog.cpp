@@ -1,10 +1,10 @@
 #include "TPrintDialog.h"
 
+#include "StandardPrintDialog.h"
 #include "TPrinter.h"
 #include "platform/core/Exceptions.h"
 
 #include <QApplication>
-#include <QPrintDialog>
 
 TPrintDialog::TPrintDialog(TComponent* owner) : TCommonDialog(owner) {}
 
@@ -13,6 +13,6 @@ bool TPrintDialog::Execute() {
     if (printer.Printing())
         throw EPrinter("Une impression est en cours : l'imprimante ne peut pas être changée");
     // Qt's dialog writes the choices into the printer only when it is confirmed.
-    QPrintDialog dialog(&printer.qtPrinter(), QApplication::activeWindow());
+    StandardPrintDialog dialog(&printer.qtPrinter(), QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }

@@ -82,9 +82,27 @@ void TPrinter::BeginDoc() {
         renewPrinter();
         fail(message);
     }
+    m_recording = m_printer->copyCount() > 1 && !m_printer->supportsMultipleCopies();
+    if (m_recording)
+        m_recorded.beginJob();
+}
+
+void TPrinter::drawText(const QPointF& at, const QString& text) {
+    if (!Printing())
+        return;
+    if (m_recording) {
+        m_recorded.addText(font(), at, text);
+        return;
+    }
+    m_painter.setFont(font());
+    m_painter.drawText(at, text);
 }
 
 bool TPrinter::NewPage() {
+    if (m_recording) {
+        m_recorded.startPage();
+        return true;
+    }
     if (!Printing() || !m_printer->newPage()) {
         m_pageRefused = true;
         return false;
@@ -95,6 +113,10 @@ bool TPrinter::NewPage() {
 bool TPrinter::EndDoc() {
     if (!Printing())
         return false;
+    if (m_recording && !printRecordedCopies())
+        m_pageRefused = true;
+    m_recording = false;
+    m_recorded = {};
     const bool ended = m_painter.end();
     const bool complete = ended && !m_pageRefused && outputComplete();
     m_pageRefused = false;
@@ -108,6 +130,18 @@ QString TPrinter::openFailure() const {
         return QStringLiteral("Impossible de créer le fichier d'impression « %1 »")
             .arg(m_printer->outputFileName());
     return QStringLiteral("Impossible d'ouvrir l'imprimante « %1 »").arg(m_printer->printerName());
+}
+
+// The recorded pages go to the printer once the job is complete, in the order of the copies.
+bool TPrinter::printRecordedCopies() {
+    const std::vector<int> order =
+        m_recorded.printingOrder(m_printer->copyCount(), m_printer->collateCopies());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && !m_printer->newPage())
+            return false;
+        m_recorded.drawPage(order[i], m_painter);
+    }
+    return true;
 }
 
 // Qt does not report a PDF file it could not write (a full disk, a file size limit): a complete
@@ -141,8 +175,6 @@ void TPrinter::renewPrinter() {
     fresh->setDuplex(old.duplex());
     fresh->setColorMode(old.colorMode());
     fresh->setPageOrder(old.pageOrder());
-    fresh->setPrintRange(old.printRange());
-    fresh->setFromTo(old.fromPage(), old.toPage());
     fresh->setDocName(old.docName());
     m_printer = std::move(fresh);
 }

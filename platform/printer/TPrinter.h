@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordedPages.h"
 #include "platform/core/ShortString.h"
 
 #include <QFont>
@@ -14,6 +15,10 @@ class QPrinter;
 //
 // The font is reached as FontName/FontSize (points); each line printed takes the font as it is
 // at that moment, so a font set after the job began still holds for what follows.
+//
+// A job is printed in the current printer's number of copies, collated or not as it says. A
+// printer that cannot make copies itself (a PDF file) is given the pages again once the job
+// ends, each copy starting on a new page; the pages are kept in memory until then.
 //
 // No operation processes pending events: a print job runs from its first page to its last
 // without any other handler in between, so the data it prints cannot change under it.
@@ -53,16 +58,21 @@ public:
     // (a PDF file left incomplete, a page refused earlier); the job is ended all the same.
     bool EndDoc();
     bool Printing() const { return m_painter.isActive(); }
-    // Draws the job's pages; valid while Printing.
-    QPainter& painter() { return m_painter; }
+    // Draws `text` on the current page in the printer font, its baseline starting at `at`
+    // (printer pixels from the printable area's top left); nothing unless Printing.
+    void drawText(const QPointF& at, const QString& text);
 
 private:
     QString openFailure() const;
     bool outputComplete() const;
+    bool printRecordedCopies();
     void renewPrinter();
 
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
+    // The job's pages, kept while the printer cannot make the copies asked.
+    RecordedPages m_recorded;
+    bool m_recording = false;
     ShortString m_title;
     ShortString m_fontName = "Arial";
     int m_fontSize = 10;

@@ -4,7 +4,6 @@
 #include "platform/core/Exceptions.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QPrinter>
 
 TextFile::~TextFile() {
@@ -44,11 +43,8 @@ int Writeln(TextFile& file, const ShortString& line) {
     TPrinter& printer = Printer();
     if (!printer.Printing())
         return TextFile::WriteFailed;
-    const QFont font = printer.font();
-    QPainter& painter = printer.painter();
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, &printer.qtPrinter());
-    if (!file.write(line.toQString() + QStringLiteral("\r\n"), painter, metrics))
+    const QFontMetricsF metrics(printer.font(), &printer.qtPrinter());
+    if (!file.write(line.toQString() + QStringLiteral("\r\n"), metrics))
         return TextFile::WriteFailed;
     return TextFile::Success;
 }
@@ -76,12 +72,12 @@ void InOutCheck(int result) {
     }
 }
 
-bool TextFile::write(const QString& text, QPainter& painter, const QFontMetricsF& metrics) {
+bool TextFile::write(const QString& text, const QFontMetricsF& metrics) {
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != u'\r' && text[i] != u'\n')
             continue;
-        if (!drawRun(text.mid(start, i - start), painter, metrics))
+        if (!drawRun(text.mid(start, i - start), metrics))
             return false;
         if (i < text.size()) {
             if (text[i] == u'\r')
@@ -95,7 +91,7 @@ bool TextFile::write(const QString& text, QPainter& painter, const QFontMetricsF
 }
 
 // Draws text that holds no line end, breaking it where the printable width ends.
-bool TextFile::drawRun(QString run, QPainter& painter, const QFontMetricsF& metrics) {
+bool TextFile::drawRun(QString run, const QFontMetricsF& metrics) {
     while (!run.isEmpty()) {
         if (!fitPage(metrics))
             return false;
@@ -118,7 +114,7 @@ bool TextFile::drawRun(QString run, QPainter& painter, const QFontMetricsF& metr
             fits = 1; // not even one character fits a whole line: it goes alone
         }
         const QString piece = run.left(fits);
-        painter.drawText(QPointF(m_x, m_y + metrics.ascent()), piece);
+        Printer().drawText(QPointF(m_x, m_y + metrics.ascent()), piece);
         m_x += metrics.horizontalAdvance(piece);
         run.remove(0, fits);
         if (!run.isEmpty())

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QFontMetricsF;
-class QPainter;
 
 // A text file bound to the program's printer: lines written to it are drawn on the printed
 // page, one under the other, in the printer font of the moment.
@@ -43,8 +42,8 @@ private:
     friend int Writeln(TextFile& file, const ShortString& line);
     friend int CloseFile(TextFile& file);
 
-    bool write(const QString& text, QPainter& painter, const QFontMetricsF& metrics);
-    bool drawRun(QString run, QPainter& painter, const QFontMetricsF& metrics);
+    bool write(const QString& text, const QFontMetricsF& metrics);
+    bool drawRun(QString run, const QFontMetricsF& metrics);
     bool fitPage(const QFontMetricsF& metrics);
     void newLine(const QFontMetricsF& metrics);
 

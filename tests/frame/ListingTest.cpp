@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -91,6 +92,7 @@ protected:
         ZyqsystDouble::reset();
         pdf = folder.filePath("liste.pdf");
         Printer().printToFile(pdf);
+        Printer().qtPrinter().setCopyCount(1);
 
         motrecherche = new TEdit(&form);
         motrecherche->setName("motrecherche");
@@ -249,6 +251,29 @@ TEST_F(ListingTest, FullPageGoesOnOnTheNextOne) {
     EXPECT_EQ(printed.front(), heading());
     EXPECT_EQ(printed.back(), "120 - LIV - SUJET 120 -");
     EXPECT_EQ(PdfReadBack::lines(pdf, pages).back(), "120 - LIV - SUJET 120 -");
+}
+
+TEST_F(ListingTest, EachCopyLeftInTheDialogIsTheWholeListing) {
+    std::vector<DbfRow> rows;
+    for (int i = 1; i <= 120; ++i)
+        rows.push_back({std::to_string(i), "LIV", "SUJET " + std::to_string(i), "A1", "01"});
+    documents(rows);
+    ZyqsystDouble::setTaillePolice(16);
+    motrecherche->setText("SUJET");
+    Querylivre->Open();
+    print(documentListing);
+    const int pages = PdfReadBack::pages(pdf);
+    const Lines firstPage = PdfReadBack::lines(pdf, 1);
+    ASSERT_GE(pages, 2);
+
+    // The dialog shows the printer's number of copies and keeps it when confirmed.
+    Printer().qtPrinter().setCopyCount(2);
+    print(documentListing);
+
+    EXPECT_EQ(Printer().qtPrinter().copyCount(), 2);
+    ASSERT_EQ(PdfReadBack::pages(pdf), 2 * pages);
+    EXPECT_EQ(PdfReadBack::lines(pdf, pages + 1), firstPage);
+    EXPECT_EQ(PdfReadBack::lines(pdf, 2 * pages).back(), "120 - LIV - SUJET 120 -");
 }
 
 TEST_F(ListingTest, LineIsCutAt255Characters) {

@@ -17,6 +17,8 @@ void PrintTest::SetUp() {
     Printer().setTitle("");
     Printer().setFontName("Courier New");
     Printer().setFontSize(12);
+    Printer().qtPrinter().setCopyCount(1);
+    Printer().qtPrinter().setCollateCopies(true);
 }
 
 void PrintTest::TearDown() {

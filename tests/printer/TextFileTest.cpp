@@ -6,6 +6,7 @@
 #include "platform/printer/TPrinter.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -168,6 +169,35 @@ TEST_F(PrintTest, FullPageStartsTheNextOne) {
         ASSERT_FALSE(lastPage.isEmpty());
         EXPECT_EQ(lastPage.front(), c.firstOnLastPage);
         EXPECT_EQ(PdfReadBack::lines(pdf, 1).size(), std::min<qsizetype>(perPage, c.lines.size()));
+    }
+}
+
+TEST_F(PrintTest, CopiesAPdfFileCannotMakeArePrintedOneAfterTheOther) {
+    const int perPage = linesPerPage();
+    Lines twoPages;
+    for (int i = 1; i <= perPage + 1; ++i)
+        twoPages << QString("LIGNE %1").arg(i);
+    const Lines first = twoPages.mid(0, perPage);
+    const Lines second = twoPages.mid(perPage);
+    struct Case {
+        int copies;
+        bool collate;
+        std::vector<Lines> pages;
+    };
+    const std::vector<Case> cases{
+        {1, true, {first, second}},
+        {2, true, {first, second, first, second}},
+        {3, true, {first, second, first, second, first, second}},
+        {2, false, {first, first, second, second}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.copies << (c.collate ? " collated" : " one by one"));
+        Printer().qtPrinter().setCopyCount(c.copies);
+        Printer().qtPrinter().setCollateCopies(c.collate);
+        printLines(twoPages);
+        ASSERT_EQ(PdfReadBack::pages(pdf), int(c.pages.size()));
+        for (int page = 1; page <= int(c.pages.size()); ++page)
+            EXPECT_EQ(PdfReadBack::lines(pdf, page), c.pages[page - 1]) << "page " << page;
     }
 }
 

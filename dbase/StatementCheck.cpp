@@ -217,9 +217,9 @@ private:
                 if (accept("DISTINCT"))
                     expect("FROM");
                 value();
-            } else if (accept("ISNULL") || accept("NOTNULL")) {
-            } else if (atWord("NOT") && peek(1) && peek(1)->isWord("NULL")) {
-                m_at += 2;
+            } else if (isOneOf(peek(), {"ISNULL", "NOTNULL"}) ||
+                       (atWord("NOT") && peek(1) && peek(1)->isWord("NULL"))) {
+                m_at += atWord("NOT") ? 2 : 1;
             } else if (atWord("NOT") &&
                        isOneOf(peek(1), {"LIKE", "GLOB", "MATCH", "REGEXP", "BETWEEN", "IN"})) {
                 ++m_at;
@@ -395,8 +395,7 @@ private:
 
     // After "name(": the arguments, then FILTER and OVER.
     void functionCall() {
-        if (acceptOperator({"*"})) {
-        } else if (!atSymbol(')')) {
+        if (!acceptOperator({"*"}) && !atSymbol(')')) {
             if (!accept("DISTINCT"))
                 accept("ALL");
             expressionList();

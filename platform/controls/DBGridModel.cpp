@@ -19,30 +19,14 @@ TDataSet* DBGridModel::dataSet() const {
 void DBGridModel::reload() {
     beginResetModel();
     m_fields.clear();
-    m_fetched = 0;
-    m_total = 0;
+    m_rows = 0;
     if (TDataSet* data = dataSet(); data && data->Active()) {
         for (int i = 0; i < data->FieldCount(); ++i)
             if (TField* field = data->Fields(i); field && field->Visible())
                 m_fields.push_back(field);
-        m_total = std::max(0, data->RecordCount());
-        m_fetched = std::min(m_total, Batch);
+        m_rows = std::max(0, data->RecordCount());
     }
     endResetModel();
-}
-
-void DBGridModel::fetchUpTo(int row) {
-    if (row >= m_fetched && row < m_total)
-        fetch(row + 1 - m_fetched + Batch);
-}
-
-void DBGridModel::fetch(int count) {
-    count = std::min(count, m_total - m_fetched);
-    if (count <= 0)
-        return;
-    beginInsertRows(QModelIndex(), m_fetched, m_fetched + count - 1);
-    m_fetched += count;
-    endInsertRows();
 }
 
 TField* DBGridModel::field(int column) const {
@@ -52,7 +36,7 @@ TField* DBGridModel::field(int column) const {
 }
 
 int DBGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_fetched;
+    return parent.isValid() ? 0 : m_rows;
 }
 
 int DBGridModel::columnCount(const QModelIndex& parent) const {
@@ -90,13 +74,4 @@ Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-}
-
-bool DBGridModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && m_fetched < m_total;
-}
-
-void DBGridModel::fetchMore(const QModelIndex& parent) {
-    if (!parent.isValid())
-        fetch(Batch);
 }

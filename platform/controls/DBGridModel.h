@@ -8,8 +8,10 @@ class TDataSet;
 class TField;
 
 // The rows and columns of a data grid's dataset as Qt's views read them: one column per visible
-// field, one row per dataset row, read as the view asks for them (in batches, as it scrolls).
-// Only the display text, its alignment and the column titles are given; QVariant() otherwise.
+// field, one row per dataset row. The rows are all there at once (the dataset holds them), so
+// the view can reach the last one; a cell's text is built only when the view asks for it, which
+// it does for the rows in view. Only the display text, its alignment and the column titles are
+// given; QVariant() otherwise.
 class DBGridModel : public QAbstractTableModel {
 public:
     DBGridModel(TCustomDBGrid& grid, QObject* parent);
@@ -19,8 +21,6 @@ public:
 
     // Reads the dataset's fields and row count again (a reset).
     void reload();
-    // Makes the rows up to `row` available to the view.
-    void fetchUpTo(int row);
 
     int fieldCount() const { return static_cast<int>(m_fields.size()); }
     // The field of column i, or nullptr.
@@ -31,18 +31,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
-
-    // How many rows each fetch adds.
-    static constexpr int Batch = 256;
 
 private:
     TDataSet* dataSet() const;
-    void fetch(int count);
 
     TCustomDBGrid* m_grid;
     std::vector<TField*> m_fields;
-    int m_fetched = 0; // rows the view knows of
-    int m_total = 0;   // rows of the dataset
+    int m_rows = 0; // of the dataset, when it was read
 };

@@ -122,7 +122,6 @@ void TCustomDBGrid::recordChanged() {
     const int row = data ? data->RecNo() : -1;
     if (row < 0 || m_model->fieldCount() == 0)
         return;
-    m_model->fetchUpTo(row);
     const int column = std::max(0, view()->currentIndex().column());
     const QModelIndex index = m_model->index(row, column);
     m_following = true;

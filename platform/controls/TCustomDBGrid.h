@@ -36,7 +36,8 @@ using TDBGridOptions = TSet<TDBGridOption>;
 //
 // The grid's current row is its dataset's current row: moving in the grid moves the dataset,
 // and moving the dataset moves the grid. A closed dataset (or none) shows no column and no row.
-// Rows are read from the dataset as they come into view.
+// Every row is there at once, the scroll bar spanning them all; a row is read from the dataset
+// only as it comes into view.
 class TCustomDBGrid : public TCustomGrid {
 public:
     ~TCustomDBGrid() override;

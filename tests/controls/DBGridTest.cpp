@@ -14,11 +14,26 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <set>
 
 namespace {
 
 const std::string LongSubject =
     "HISTOIRE DES SCIENCES ET DES TECHNIQUES AU MOYEN AGE"; // 50 and more
+constexpr int ManyRows = 310;
+
+// A text field that notes each row whose text is read.
+class ReadRowsField : public TStringField {
+public:
+    using TStringField::TStringField;
+    mutable std::set<std::size_t> rowsRead;
+
+protected:
+    ShortString cellText(const dbase::ResultSet& rows, std::size_t row, int column) const override {
+        rowsRead.insert(row);
+        return TStringField::cellText(rows, row, column);
+    }
+};
 
 class DBGridTest : public GuiTest {
 protected:
@@ -32,7 +47,7 @@ protected:
                                     {"3", "C", "ÉCOLOGIE", "300", "30"}};
         writeDocuments(folder.filePath("docs.dbf"), rows);
         std::vector<DbfRow> many;
-        for (int i = 0; i < 600; ++i)
+        for (int i = 0; i < ManyRows; ++i)
             many.push_back({std::to_string(i), "X", "SUJET " + std::to_string(i), "1", "1"});
         writeDocuments(folder.filePath("many.dbf"), many);
 
@@ -41,7 +56,7 @@ protected:
         query->SQL().Add("select * from 'docs.dbf'");
         addField("NUMERO", 10, "Num", 6);
         addField("DOCUMENT", 5, "DOC", 5);
-        addField("SUJET", 50, nullptr, 25);
+        subject = addField<ReadRowsField>("SUJET", 50, nullptr, 25);
         addField("CODEMICRO", 6, nullptr, 3, false);
         source = new TDataSource(form.get());
         source->setDataSet(query);
@@ -57,8 +72,9 @@ protected:
         GuiTest::TearDown();
         QDir::setCurrent(previousFolder);
     }
-    void addField(const char* name, int size, const char* label, int width, bool visible = true) {
-        auto* field = new TStringField(form.get());
+    template <class Field = TStringField>
+    Field* addField(const char* name, int size, const char* label, int width, bool visible = true) {
+        auto* field = new Field(form.get());
         field->setFieldName(name);
         field->setSize(size);
         if (label)
@@ -66,6 +82,7 @@ protected:
         field->setDisplayWidth(width);
         field->setVisible(visible);
         field->setDataSet(query);
+        return field;
     }
     void reopen(const char* statement) {
         query->Close();
@@ -93,6 +110,7 @@ protected:
     TQuery* query;
     TDataSource* source;
     TRxDBGrid* grid;
+    ReadRowsField* subject;
 };
 
 } // namespace
@@ -183,26 +201,39 @@ TEST_F(DBGridTest, TheGridAndItsDatasetFollowEachOthersCurrentRow) {
     EXPECT_EQ(grid->FieldText(0), "3");
 }
 
-// Rows are read as they come into view; moving the dataset far down brings its row in.
-TEST_F(DBGridTest, LargeResultsAreReadAsTheyComeIntoView) {
+// The whole result is there at once: the scroll bar spans it, and Ctrl+End, Page Down and the
+// scroll bar reach its last row, the dataset following. A row's text is read only once the row
+// comes into view.
+TEST_F(DBGridTest, EveryRowIsReachableAndRowsAreReadAsTheyComeIntoView) {
     QAbstractItemModelTester tester(grid->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
-    // The tester would fetch from inside its own handling of the reset, before it has taken the
-    // reset as finished; the view's fetches are checked all the same.
-    tester.setUseFetchMore(false);
     reopen("select * from 'many.dbf'");
     showForm();
-    EXPECT_LT(grid->model()->rowCount(), 600);
-    query->MoveTo(500);
-    EXPECT_GT(grid->model()->rowCount(), 500);
-    EXPECT_EQ(currentRow(), 500);
-    EXPECT_EQ(grid->FieldText(2), "SUJET 500");
+    QTableView* view = grid->view();
+    QScrollBar* bar = view->verticalScrollBar();
+    const int shownRows = view->viewport()->height() / view->rowHeight(0);
+    ASSERT_LT(shownRows, 30);
+    EXPECT_EQ(grid->model()->rowCount(), ManyRows);
+    EXPECT_EQ(bar->maximum(), ManyRows - shownRows);
+    EXPECT_LT(*subject->rowsRead.rbegin(), 30u);
 
-    QTest::keyClick(grid->view(), Qt::Key_End, Qt::ControlModifier);
-    QTRY_COMPARE(grid->model()->rowCount(), 600);
-    QTRY_COMPARE(query->RecNo(), 599);
-    QTest::keyClick(grid->view(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(currentRow(), ManyRows - 1);
+    EXPECT_EQ(query->RecNo(), ManyRows - 1);
+    EXPECT_EQ(grid->FieldText(2), "SUJET 309");
+    const auto middle = std::distance(subject->rowsRead.lower_bound(30),
+                                      subject->rowsRead.lower_bound(ManyRows - 30u));
+    EXPECT_EQ(middle, 0) << "rows read between the first and the last screen";
+
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(query->RecNo(), 0);
+    for (int press = 0; press < 100 && query->RecNo() < ManyRows - 1; ++press)
+        QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_EQ(query->RecNo(), ManyRows - 1);
+
+    bar->setValue(0);
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(view->rowAt(view->viewport()->height() - 1), ManyRows - 1);
 }
 
 TEST_F(DBGridTest, TitlesOnTheFixedColourCellsOnTheGridsColourLinesAsAsked) {

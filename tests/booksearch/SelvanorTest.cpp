@@ -288,6 +288,11 @@ TEST_F(SelvanorTest, AStatementCutOnAColumnNameIsRefusedAtEveryPhraseLength) {
     writeBooks("livres.dbf",
                {{"ROMAN", "3", "Le Dernier Train pour Valberg", "NOVAK Ida", "", "", "", "TRAIN"},
                 {"HISTOIRE", "4", "LA BASTILLE", "DUPONT Marc", "1789", "1789", "1789", "1789"}});
+    const auto catalogue = [] {
+        QFile books("livres.dbf");
+        return books.open(QIODevice::ReadOnly) ? books.readAll() : QByteArray();
+    };
+    const QByteArray before = catalogue();
     createForm();
     const std::string phrase = "HISTOIRE DE LA REVOLUTION FRANCAISE DE 1789 A 1799 ";
     std::string typed;
@@ -313,6 +318,7 @@ TEST_F(SelvanorTest, AStatementCutOnAColumnNameIsRefusedAtEveryPhraseLength) {
         }
         EXPECT_EQ(found, s.lengths);
     }
+    EXPECT_EQ(catalogue(), before);
 }
 
 TEST_F(SelvanorTest, ABookTableWithoutAColumnNamesIt) {

@@ -293,6 +293,7 @@ TEST_F(SelvanorTest, AStatementCutOnAColumnNameIsRefusedAtEveryPhraseLength) {
         return books.open(QIODevice::ReadOnly) ? books.readAll() : QByteArray();
     };
     const QByteArray before = catalogue();
+    ASSERT_FALSE(before.isEmpty());
     createForm();
     const std::string phrase = "HISTOIRE DE LA REVOLUTION FRANCAISE DE 1789 A 1799 ";
     std::string typed;

@@ -171,27 +171,18 @@ private:
 
     Kind expression() { return disjunction(); }
 
-    Kind disjunction() {
-        std::size_t begin = m_at;
-        Kind kind = conjunction();
-        while (atWord("OR")) {
-            requireCondition(kind, begin);
-            ++m_at;
-            begin = m_at;
-            requireCondition(conjunction(), begin);
-            kind = Kind::Condition;
-        }
-        return kind;
-    }
+    Kind disjunction() { return joined("OR", &ConditionWalker::conjunction); }
+    Kind conjunction() { return joined("AND", &ConditionWalker::negation); }
 
-    Kind conjunction() {
+    // Operands joined by `word` (OR, AND): each one must be a condition once there are two.
+    Kind joined(const char* word, Kind (ConditionWalker::*operand)()) {
         std::size_t begin = m_at;
-        Kind kind = negation();
-        while (atWord("AND")) {
+        Kind kind = (this->*operand)();
+        while (atWord(word)) {
             requireCondition(kind, begin);
             ++m_at;
             begin = m_at;
-            requireCondition(negation(), begin);
+            requireCondition((this->*operand)(), begin);
             kind = Kind::Condition;
         }
         return kind;

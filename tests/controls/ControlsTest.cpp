@@ -191,15 +191,20 @@ TEST_F(BitmapTest, EveryFailureRaisesAFrenchErrorAndKeepsTheBitmap) {
     EXPECT_EQ(bitmap.Width(), 3);
 }
 
+// An upper-casing search box on the shown form, with the focus.
+static QLineEdit* focusedUpperCaseBox(TEdit* edit) {
+    edit->setCharCase(ecUpperCase);
+    auto* box = qobject_cast<QLineEdit*>(edit->widget());
+    box->setFocus();
+    return box;
+}
+
 // Typed letters become capitals as they enter the box, accented ones too; the program's own
 // writes are upper-cased the same way.
 TEST_F(GuiTest, UpperCaseEditTurnsEveryLetterIntoACapital) {
     auto* edit = add<TEdit>("motrecherche", 8, 96, 145, 24);
-    edit->setCharCase(ecUpperCase);
     showForm();
-    auto* box = qobject_cast<QLineEdit*>(edit->widget());
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
+    QLineEdit* box = focusedUpperCaseBox(edit);
     typeText(box, QString::fromUtf8("école à Noël, œuvre ÿ 1"));
     EXPECT_EQ(edit->Text(), ShortString::fromUtf8("ÉCOLE À NOËL, ŒUVRE Ÿ 1"));
 
@@ -211,11 +216,8 @@ TEST_F(GuiTest, UpperCaseEditTurnsEveryLetterIntoACapital) {
 // pasted, and a paste holding one inserts nothing at all. The code page's own letters go in.
 TEST_F(GuiTest, TheEditBoxRefusesCharactersOutsideTheCodePage) {
     auto* edit = add<TEdit>("motrecherche", 8, 96, 145, 24);
-    edit->setCharCase(ecUpperCase);
     showForm();
-    auto* box = qobject_cast<QLineEdit*>(edit->widget());
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
+    QLineEdit* box = focusedUpperCaseBox(edit);
     typeText(box, "EAU");
 
     for (const char* refused : {"☃", "😀", "Ω"}) {

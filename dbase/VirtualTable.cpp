@@ -6,19 +6,26 @@
 // through SQL. Columns are the table's fields, declared with their dBase type and width. The rows
 // are the live records in file order; the rowid is the record's number. A LIKE on a character
 // column is matched here on the raw bytes, through the code page's folded bytes, so that a search
-// builds no text for the records it rejects.
+// builds no text for the records it rejects. samekey(column, value) on a character column is
+// answered through the column's key index, in key order.
 #include "dbase/VirtualTable.h"
 
 #include "dbase/CodePage.h"
 #include "dbase/DbfFile.h"
 #include "dbase/FieldValue.h"
+#include "dbase/KeyIndex.h"
 #include "dbase/LikePattern.h"
+#include "dbase/SameKeyFunction.h"
 #include "dbase/SqlTokenizer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <optional>
+#include <span>
 #include <sqlite3.h>
 #include <string_view>
 #include <vector>
@@ -33,6 +40,8 @@ namespace {
 struct Table {
     sqlite3_vtab base; // first, as SQLite expects
     std::shared_ptr<const DbfFile> file;
+    // By column, built at the first samekey on it: an index lives and dies with its snapshot.
+    std::map<int, std::unique_ptr<KeyIndex>> keyIndexes;
 };
 
 struct LikeConstraint {
@@ -42,12 +51,16 @@ struct LikeConstraint {
 
 struct Cursor {
     sqlite3_vtab_cursor base; // first, as SQLite expects
+    Table* table = nullptr;
     const DbfFile* file = nullptr;
     std::uint32_t record = 0;
     std::uint32_t end = 0;
     std::vector<LikeConstraint> likes;
     // The constraint searched through the whole buffer, or -1 when records are walked one by one.
     int scanned = -1;
+    // With samekey: the records of its key in key order, and the position of the next one.
+    std::optional<std::span<const std::uint32_t>> keyed;
+    std::size_t keyedNext = 0;
 };
 
 std::string_view fieldBytes(const DbfFile& file, std::uint32_t record, const DbfField& field) {
@@ -171,6 +184,94 @@ std::uint32_t seek(const Cursor& cursor, std::uint32_t record) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// samekey(column, value) through the column's key index.
+
+// The operator SQLite gives the constraint once xFindFunction has claimed samekey.
+constexpr int SameKeyConstraint = SQLITE_INDEX_CONSTRAINT_FUNCTION;
+
+// The next record of the key's records that the LIKEs accept, or cursor.end.
+std::uint32_t nextKeyed(Cursor& cursor) {
+    const std::span<const std::uint32_t> records = *cursor.keyed;
+    while (cursor.keyedNext < records.size()) {
+        const std::uint32_t record = records[cursor.keyedNext++];
+        if (othersMatch(cursor, record))
+            return record;
+    }
+    return cursor.end;
+}
+
+// Starts the walk of the records whose `column` has the key `value`.
+int startKeyed(Cursor& cursor, int column, sqlite3_value* value) {
+    cursor.scanned = -1;
+    cursor.keyedNext = 0;
+    cursor.keyed = std::span<const std::uint32_t>();
+    if (sqlite3_value_type(value) == SQLITE_NULL) {
+        cursor.record = cursor.end;
+        return SQLITE_OK;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const std::string_view key(text ? text : "", std::size_t(sqlite3_value_bytes(value)));
+    try {
+        std::unique_ptr<KeyIndex>& index = cursor.table->keyIndexes[column];
+        if (!index)
+            index = std::make_unique<KeyIndex>(*cursor.file,
+                                               cursor.file->fields()[std::size_t(column)]);
+        cursor.keyed = index->find(key);
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    }
+    cursor.record = nextKeyed(cursor);
+    return SQLITE_OK;
+}
+
+// The first usable samekey on a character column, or -1.
+int keyConstraint(const Table& table, const sqlite3_index_info& info) {
+    for (int i = 0; i < info.nConstraint; ++i) {
+        const auto& constraint = info.aConstraint[i];
+        if (constraint.usable && constraint.op == SameKeyConstraint && constraint.iColumn >= 0 &&
+            table.file->fields()[std::size_t(constraint.iColumn)].type == 'C')
+            return i;
+    }
+    return -1;
+}
+
+// True when the statement orders by the key column, then possibly the rowid, both ascending:
+// the index gives the rows in that order already.
+bool ordersByKey(const sqlite3_index_info& info, int column) {
+    const auto ascending = [&](int i, int expected) {
+        return info.aOrderBy[i].iColumn == expected && !info.aOrderBy[i].desc;
+    };
+    return (info.nOrderBy == 1 && ascending(0, column)) ||
+           (info.nOrderBy == 2 && ascending(0, column) && ascending(1, -1));
+}
+
+// Takes a samekey constraint when there is one: its value comes last in xFilter's arguments,
+// and idxNum is its column + 1.
+void takeKeyConstraint(const Table& table, sqlite3_index_info* info, int taken) {
+    const int key = keyConstraint(table, *info);
+    if (key < 0)
+        return;
+    const int column = info->aConstraint[key].iColumn;
+    info->aConstraintUsage[key].argvIndex = taken + 1;
+    info->aConstraintUsage[key].omit = 1;
+    info->idxNum = column + 1;
+    info->orderByConsumed = ordersByKey(*info, column) ? 1 : 0;
+    // A binary search and the few rows of one key.
+    info->estimatedCost = std::log2(double(table.file->recordCount()) + 2) + 10;
+    info->estimatedRows = 10;
+}
+
+// xFindFunction: claims samekey(column, value), so that the constraint reaches xBestIndex.
+int findFunction(sqlite3_vtab*, int argc, const char* name,
+                 void (**function)(sqlite3_context*, int, sqlite3_value**), void** argument) {
+    if (argc != 2 || sqlite3_stricmp(name, SameKeyFunctionName) != 0)
+        return 0;
+    *function = sameKeyFunction;
+    *argument = nullptr;
+    return SameKeyConstraint;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The module's methods.
 
 // xCreate and xConnect: declares the columns of the snapshot the argument names.
@@ -214,7 +315,8 @@ int disconnect(sqlite3_vtab* vtab) {
     return SQLITE_OK;
 }
 
-// xBestIndex: takes every usable LIKE on a character column; idxStr lists their columns.
+// xBestIndex: takes every usable LIKE on a character column (idxStr lists their columns) and the
+// first samekey on one.
 int bestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
     const auto* table = reinterpret_cast<Table*>(vtab);
     const auto& fields = table->file->fields();
@@ -242,12 +344,14 @@ int bestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
         info->idxStr = sqlite3_mprintf("%s", columns.c_str());
         info->needToFreeIdxStr = 1;
     }
+    takeKeyConstraint(*table, info, taken);
     return SQLITE_OK;
 }
 
 int open(sqlite3_vtab* vtab, sqlite3_vtab_cursor** result) {
     auto* cursor = new Cursor{};
-    cursor->file = reinterpret_cast<Table*>(vtab)->file.get();
+    cursor->table = reinterpret_cast<Table*>(vtab);
+    cursor->file = cursor->table->file.get();
     *result = &cursor->base;
     return SQLITE_OK;
 }
@@ -257,14 +361,18 @@ int close(sqlite3_vtab_cursor* base) {
     return SQLITE_OK;
 }
 
-int filter(sqlite3_vtab_cursor* base, int, const char* idxStr, int argc, sqlite3_value** argv) {
+int filter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
+           sqlite3_value** argv) {
     auto* cursor = reinterpret_cast<Cursor*>(base);
     const DbfFile& file = *cursor->file;
     cursor->likes.clear();
     cursor->scanned = -1;
+    cursor->keyed.reset();
     cursor->end = file.recordCount();
+    const bool keyed = idxNum > 0;
+    const int likeCount = keyed ? argc - 1 : argc;
     const char* at = idxStr;
-    for (int i = 0; i < argc && at; ++i) {
+    for (int i = 0; i < likeCount && at; ++i) {
         const int column = std::atoi(at);
         at = std::strchr(at, ',');
         if (at)
@@ -288,13 +396,15 @@ int filter(sqlite3_vtab_cursor* base, int, const char* idxStr, int argc, sqlite3
             cursor->scanned = int(cursor->likes.size());
         cursor->likes.push_back(std::move(like));
     }
+    if (keyed)
+        return startKeyed(*cursor, idxNum - 1, argv[argc - 1]);
     cursor->record = seek(*cursor, 0);
     return SQLITE_OK;
 }
 
 int next(sqlite3_vtab_cursor* base) {
     auto* cursor = reinterpret_cast<Cursor*>(base);
-    cursor->record = seek(*cursor, cursor->record + 1);
+    cursor->record = cursor->keyed ? nextKeyed(*cursor) : seek(*cursor, cursor->record + 1);
     return SQLITE_OK;
 }
 
@@ -395,6 +505,7 @@ sqlite3_module makeModule() {
     module.xEof = eof;
     module.xColumn = column;
     module.xRowid = rowid;
+    module.xFindFunction = findFunction; // samekey, answered through the key index
     // No xUpdate: the table is read only. No transactions, no renaming.
     return module;
 }
@@ -404,6 +515,9 @@ const sqlite3_module Module = makeModule();
 } // namespace
 
 int registerVirtualTable(sqlite3* database, TableProvider* provider) {
+    const int registered = registerSameKeyFunction(database);
+    if (registered != SQLITE_OK)
+        return registered;
     return sqlite3_create_module_v2(database, ModuleName, &Module, provider, nullptr);
 }
 

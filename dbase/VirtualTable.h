@@ -21,7 +21,8 @@ public:
 inline constexpr const char* ModuleName = "zyq_dbf";
 
 // Registers the read-only virtual-table module over dBase snapshots on `database`. The module
-// takes LIKE constraints on character columns and matches them on the records' raw bytes.
+// takes LIKE constraints on character columns and matches them on the records' raw bytes; it
+// answers samekey(column, value) (registered here too) through the column's key index.
 // Returns an SQLite result code.
 int registerVirtualTable(sqlite3* database, TableProvider* provider);
 

@@ -45,18 +45,6 @@ std::string quoted(const std::string& text, char quote) {
     return result + quote;
 }
 
-// A LIKE pattern that matches the value itself: its wildcards and the escape character are
-// escaped.
-std::string exactPattern(const std::string& value) {
-    std::string pattern;
-    for (const char c : value) {
-        if (c == '%' || c == '_' || c == '\\')
-            pattern += '\\';
-        pattern += c;
-    }
-    return pattern;
-}
-
 bool hasExtension(const std::string& name) {
     const std::size_t dot = name.rfind('.');
     const std::size_t separator = name.find_last_of("/\\");
@@ -141,8 +129,9 @@ std::unique_ptr<dbase::ResultSet> TTable::runStatement() {
         } else {
             for (std::size_t i = 0; i < m_masterKey->size(); ++i) {
                 statement += i == 0 ? " where " : " and ";
-                statement += quoted(indexFields[i], '"') + " like ? escape '\\'";
-                parameters.push_back(exactPattern((*m_masterKey)[i]));
+                // samekey is answered through the snapshot's index of the field's keys.
+                statement += "samekey(" + quoted(indexFields[i], '"') + ", ?)";
+                parameters.push_back((*m_masterKey)[i]);
             }
         }
     }

@@ -13,10 +13,12 @@ enum TTableType { ttDefault, ttParadox, ttDBase, ttASCII };
 // separated by ';').
 //
 // With a MasterSource and MasterFields it is a detail table: its rows are those whose index
-// fields equal the master fields of the master's current row, compared as the engine's LIKE
-// compares letters (case and accents ignored, % and _ standing for themselves). While open it
-// follows the master as it moves, opens, closes or changes; with no current master row it has
-// no rows. Changing a setting while the table is open reads its rows again.
+// fields equal the master fields of the master's current row, compared as the engine compares
+// letters (case, accents and trailing blanks ignored, the ligatures equal to their two letters,
+// every other character standing for itself); the rows of one key are found through an index,
+// whatever the size of the table. While open it follows the master as it moves, opens, closes
+// or changes; with no current master row it has no rows. Changing a setting while the table is
+// open reads its rows again.
 class TTable : public TDataSet {
 public:
     explicit TTable(TComponent* owner);

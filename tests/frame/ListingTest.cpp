@@ -137,6 +137,17 @@ protected:
         Querylivre->SQL().Add("select * from 'document.dbf'");
     }
 
+    // 120 documents in 16-point type: a listing of several pages.
+    void openLongDocumentResult() {
+        std::vector<DbfRow> rows;
+        for (int i = 1; i <= 120; ++i)
+            rows.push_back({std::to_string(i), "LIV", "SUJET " + std::to_string(i), "A1", "01"});
+        documents(rows);
+        ZyqsystDouble::setTaillePolice(16);
+        motrecherche->setText("SUJET");
+        Querylivre->Open();
+    }
+
     // The book search's result query over `rows` (GENRE NUMERO TITRE AUTEUR MOTCLE1..4), the
     // keywords hidden.
     void books(const std::vector<DbfRow>& rows) {
@@ -234,13 +245,7 @@ TEST_F(ListingTest, BooksPrintEveryVisibleColumnButTheLastInTheFontSetOnceTheJob
 }
 
 TEST_F(ListingTest, FullPageGoesOnOnTheNextOne) {
-    std::vector<DbfRow> rows;
-    for (int i = 1; i <= 120; ++i)
-        rows.push_back({std::to_string(i), "LIV", "SUJET " + std::to_string(i), "A1", "01"});
-    documents(rows);
-    ZyqsystDouble::setTaillePolice(16);
-    motrecherche->setText("SUJET");
-    Querylivre->Open();
+    openLongDocumentResult();
 
     print(documentListing);
 
@@ -254,13 +259,7 @@ TEST_F(ListingTest, FullPageGoesOnOnTheNextOne) {
 }
 
 TEST_F(ListingTest, EachCopyLeftInTheDialogIsTheWholeListing) {
-    std::vector<DbfRow> rows;
-    for (int i = 1; i <= 120; ++i)
-        rows.push_back({std::to_string(i), "LIV", "SUJET " + std::to_string(i), "A1", "01"});
-    documents(rows);
-    ZyqsystDouble::setTaillePolice(16);
-    motrecherche->setText("SUJET");
-    Querylivre->Open();
+    openLongDocumentResult();
     print(documentListing);
     const int pages = PdfReadBack::pages(pdf);
     const Lines firstPage = PdfReadBack::lines(pdf, 1);

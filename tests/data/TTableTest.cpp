@@ -80,6 +80,24 @@ TEST_F(TableTest, HoldsTheRowsMatchingTheMastersCurrentRowInIndexOrder) {
     EXPECT_EQ(terms->RecNo(), 0);
 }
 
+TEST_F(TableTest, KeysMatchLigaturesAndTakeQuotesAndBackslashesLiterally) {
+    writeDocuments("document.dbf", {{"1", "LIV", "CŒUR", "A1", ""},
+                                    {"2", "LIV", "L'EAU", "A1", ""},
+                                    {"3", "LIV", "A\\B", "A1", ""}});
+    writeAssociations("TERMASSO.dbf", {{"coeur", "sang"},
+                                       {"LEAU", "piège"},
+                                       {"Cœur", "battement"},
+                                       {"AB", "piège"},
+                                       {"L'EAU", "rivière"},
+                                       {"A\\B", "barre"}});
+    documents->Open();
+    terms->Open();
+    for (const Terms& expected : {Terms{"battement", "sang"}, Terms{"rivière"}, Terms{"barre"}}) {
+        EXPECT_EQ(associatedTerms(), expected) << documents->RecNo();
+        documents->Next();
+    }
+}
+
 TEST_F(TableTest, FollowsTheMasterAsItClosesAndReopens) {
     documents->Open();
     documents->MoveTo(1);

@@ -23,6 +23,7 @@
 #include "platform/printer/TPrintDialog.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 TQuarmel* Quarmel = nullptr;
 std::unique_ptr<TBitmap> imagefond;
@@ -62,10 +63,14 @@ const std::vector<RecolourRow>& documentSearchRows() {
 const char* const DocumentTitle = "Rechercher un document";
 const char* const SearchImpossible = "ATTENTION recherche impossible";
 
-// The associated-terms table sits beside the catalogue in the current folder; a catalogue
-// without one simply has no associated terms.
-bool associationsTableFound(const TTable& table) {
-    return !QDir::current().entryList({table.TableName().toQString()}, QDir::Files).isEmpty();
+// The associated-terms table sits beside the catalogue in the current folder, its case ignored;
+// a catalogue without one simply has no associated terms.
+std::optional<QFileInfo> associationsFile(const TTable& table) {
+    const QStringList found =
+        QDir::current().entryList({table.TableName().toQString()}, QDir::Files);
+    if (found.isEmpty())
+        return std::nullopt;
+    return QFileInfo(QDir::current(), found.first());
 }
 
 } // namespace
@@ -204,9 +209,22 @@ void TQuarmel::SearchSelectedWord(const ShortString& word) {
 }
 
 // The association grids follow their masters once their table is open; it opens at the first
-// search that finds it in the catalogue's folder.
+// search that finds it in the catalogue's folder. A damaged table is reported at the first
+// search only, and again once its file has changed.
 void TQuarmel::OpenAssociations() {
-    for (TTable* table : {Tdocautre, Tassocies})
-        if (!table->Active() && associationsTableFound(*table))
+    if (Tdocautre->Active() && Tassocies->Active())
+        return;
+    const std::optional<QFileInfo> file = associationsFile(*Tdocautre);
+    if (!file)
+        return;
+    const FileState state{file->size(), file->lastModified(), file->metadataChangeTime()};
+    if (state == m_refusedAssociations)
+        return;
+    try {
+        for (TTable* table : {Tdocautre, Tassocies})
             table->Open();
+    } catch (...) {
+        m_refusedAssociations = state;
+        throw;
+    }
 }

@@ -2,8 +2,11 @@
 
 #include "platform/controls/TForm.h"
 
+#include <QDateTime>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 class TBalloonHint;
 class TBitBtn;
@@ -106,6 +109,12 @@ private:
     void SearchTheme(const ShortString& code, const ShortString& level);
     void SearchSelectedWord(const ShortString& word);
     void OpenAssociations();
+
+    // What tells one state of the associated-terms file from another: its size, its
+    // modification and its status change.
+    using FileState = std::tuple<qint64, QDateTime, QDateTime>;
+    // The state of the file whose damage was last reported: reported once, not at each search.
+    std::optional<FileState> m_refusedAssociations;
 };
 
 // The unit's state, shared by the form's handlers.

@@ -189,6 +189,10 @@ void TDataSet::checkInactive() const {
             datasetMessage("opération impossible sur un ensemble de données ouvert"));
 }
 
+std::string TDataSet::fieldsTable() const {
+    return {};
+}
+
 void TDataSet::checkActive() const {
     if (!Active())
         throw EDatabaseError(
@@ -230,7 +234,7 @@ void TDataSet::takeRows(std::unique_ptr<dbase::ResultSet> rows) {
             if (column < 0)
                 throw EDatabaseError(
                     datasetMessage("champ '" + field->FieldName().toUtf8() + "' introuvable"));
-            field->checkColumn(rows->column(column));
+            field->checkColumn(rows->column(column), fieldsTable());
             columns.push_back(column);
         }
     }

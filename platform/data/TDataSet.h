@@ -65,6 +65,9 @@ protected:
     std::string datasetMessage(const std::string& text) const;
     // For settings that an open dataset cannot take: raises EDatabaseError when active.
     void checkInactive() const;
+    // The one table whose columns the fields read, named in their messages; empty when the
+    // statement may read several.
+    virtual std::string fieldsTable() const;
 
 private:
     friend class TField;

@@ -115,12 +115,16 @@ const dbase::ResultSet* TField::boundRows(int row) const {
     return rows;
 }
 
-void TField::checkColumn(const dbase::Column& column) const {
+void TField::checkColumn(const dbase::Column& column, const std::string& table) const {
     std::string expected;
     if (acceptsColumn(column, expected))
         return;
     const std::string found =
         column.declaredType.empty() ? std::string("une expression sans type") : column.declaredType;
-    throw EDatabaseError("Type incorrect pour le champ '" + DisplayLabel().toUtf8() +
-                         "' : attendu " + expected + ", trouvé " + found);
+    std::string message = "Type incorrect pour le champ '";
+    message.append(DisplayLabel().toUtf8()).append("'");
+    if (!table.empty())
+        message.append(" de la table '").append(table).append("'");
+    throw EDatabaseError(
+        message.append(" : attendu ").append(expected).append(", trouvé ").append(found));
 }

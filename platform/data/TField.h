@@ -70,8 +70,9 @@ protected:
 
 private:
     friend class TDataSet;
-    // Raises EDatabaseError naming the field by its label when the column's type does not fit.
-    void checkColumn(const dbase::Column& column) const;
+    // Raises EDatabaseError naming the field by its label, and `table` when there is one, when
+    // the column's type does not fit.
+    void checkColumn(const dbase::Column& column, const std::string& table) const;
     void bind(int column) { m_column = column; }
 
     ShortString m_fieldName;

@@ -107,14 +107,23 @@ void TTable::setReadOnly(bool readOnly) {
     m_readOnly = readOnly;
 }
 
-std::unique_ptr<dbase::ResultSet> TTable::runStatement() {
-    std::string fileName = m_tableName.toUtf8();
-    if (fileName.empty())
-        throw EDatabaseError(datasetMessage("nom de table manquant"));
-    if ((m_tableType == ttDefault || m_tableType == ttDBase) && !hasExtension(fileName))
-        fileName += ".dbf";
+std::string TTable::fileName() const {
+    std::string name = m_tableName.toUtf8();
+    if (!name.empty() && (m_tableType == ttDefault || m_tableType == ttDBase) &&
+        !hasExtension(name))
+        name += ".dbf";
+    return name;
+}
 
-    std::string statement = "select * from " + quoted(fileName, '\'');
+std::string TTable::fieldsTable() const {
+    return fileName();
+}
+
+std::unique_ptr<dbase::ResultSet> TTable::runStatement() {
+    if (m_tableName.isEmpty())
+        throw EDatabaseError(datasetMessage("nom de table manquant"));
+
+    std::string statement = "select * from " + quoted(fileName(), '\'');
     std::vector<std::string> parameters;
     const std::vector<std::string> indexFields = splitNames(m_indexFieldNames);
     m_masterKey.reset();

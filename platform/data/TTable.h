@@ -42,6 +42,8 @@ public:
 
 protected:
     std::unique_ptr<dbase::ResultSet> runStatement() override;
+    // The table's file name, as the statement names it.
+    std::string fieldsTable() const override;
 
 private:
     class MasterLink : public TDataLink {
@@ -54,6 +56,8 @@ private:
         TTable& m_table;
     };
 
+    // TableName, with ".dbf" added when the type asks for it.
+    std::string fileName() const;
     // The master's values for the link, or nothing when the master has no current row.
     std::optional<std::vector<std::string>> masterValues() const;
     bool isDetail() const;

@@ -333,6 +333,31 @@ TEST_F(SelectedWordSearch, WithoutTheAssociationsTableTheirButtonsRefuse) {
               "Veuillez sélectionner un mot");
 }
 
+TEST_F(SelectedWordSearch, ADamagedAssociationsTableIsReportedOnceUntilItsFileChanges) {
+    const auto writeDamaged = [&] {
+        writeDbf(path("TERMASSO.dbf"), {{"MOT", 'C', 40}, {"MOTASSOCIE", 'C', 50}},
+                 {{"L'EAU DANS LE MONDE", "OCÉANS"}});
+    };
+    writeDamaged();
+    const auto first = search("EAU");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].text.toStdString(),
+              "Type incorrect pour le champ 'MOT' de la table 'TERMASSO.dbf' : attendu CHAR(50), "
+              "trouvé CHAR(40).");
+    for (const char* word : {"EAU", "VOLCAN"})
+        EXPECT_TRUE(search(word).empty()) << word;
+    EXPECT_FALSE(Quarmel->Tdocautre->Active());
+    EXPECT_FALSE(Quarmel->Tassocies->Active());
+
+    writeDamaged();
+    EXPECT_EQ(search("EAU").size(), 1u);
+    EXPECT_TRUE(search("EAU").empty());
+
+    writeAssociations(path("TERMASSO.dbf"), {{"L'EAU DANS LE MONDE", "OCÉANS"}});
+    EXPECT_TRUE(search("EAU").empty());
+    EXPECT_EQ(column(Quarmel->DBdocautre), std::vector<std::string>{"OCÉANS"});
+}
+
 TEST_F(SelectedWordSearch, ALongTableNameCutsTheStatementAt255) {
     // 36 fixed characters: nomtable and the word together may take 219.
     search("EAU");

@@ -10,6 +10,7 @@
 #include "dbase/SqliteErrors.h"
 #include "dbase/StatementCheck.h"
 #include "dbase/VirtualTable.h"
+#include "dbase/WhereLikes.h"
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
@@ -60,6 +61,9 @@ struct Session::Impl : TableProvider {
     std::map<std::string, std::shared_ptr<const DbfFile>> pending; // key -> snapshot being bound
     std::uint64_t statementCount = 0;
     std::uint64_t nameCount = 0;
+    // The running statement's clause of LIKEs, and the internal name of the table it reads.
+    std::optional<WhereLikes> clause;
+    std::string clauseTable;
     bool internal = false; // the session's own statements pass the authorizer
     std::string refused;   // what the authorizer refused last, for the message
 
@@ -69,6 +73,9 @@ struct Session::Impl : TableProvider {
     std::shared_ptr<const DbfFile> tableForKey(const std::string& key) override {
         const auto found = pending.find(key);
         return found == pending.end() ? nullptr : found->second;
+    }
+    const WhereLikes* clauseOn(const std::string& tableName) override {
+        return clause && tableName == clauseTable ? &*clause : nullptr;
     }
 
     static int authorize(void* self, int action, const char* first, const char* second, const char*,
@@ -331,6 +338,14 @@ std::unique_ptr<ResultSet> Session::Impl::execute(std::string_view statement,
     if (!sqlite3_stmt_readonly(prepared))
         throw EDatabaseError("Instruction refusée : le catalogue se lit seulement");
     checkNothingFollows(std::string_view(tail));
+    // A clause of LIKEs names one table: the virtual table skips what it rejects.
+    struct ClauseScope {
+        Impl& impl;
+        ~ClauseScope() { impl.clause.reset(); }
+    } clauseScope{impl};
+    impl.clause = WhereLikes::parse(tokens);
+    if (impl.clause)
+        impl.clauseTable = names.begin()->first;
     return impl.run(prepared, parameters, names);
 }
 

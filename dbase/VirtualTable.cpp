@@ -6,7 +6,8 @@
 // through SQL. Columns are the table's fields, declared with their dBase type and width. The rows
 // are the live records in file order; the rowid is the record's number. A LIKE on a character
 // column is matched here on the raw bytes, through the code page's folded bytes, so that a search
-// builds no text for the records it rejects. samekey(column, value) on a character column is
+// builds no text for the records it rejects; so are the LIKEs of a WHERE clause that the
+// provider hands over for the statement being run. samekey(column, value) on a character column is
 // answered through the column's key index, in key order.
 #include "dbase/VirtualTable.h"
 
@@ -15,6 +16,7 @@
 #include "dbase/FieldValue.h"
 #include "dbase/KeyIndex.h"
 #include "dbase/LikePattern.h"
+#include "dbase/RecordFilter.h"
 #include "dbase/SameKeyFunction.h"
 #include "dbase/SqlTokenizer.h"
 
@@ -29,9 +31,6 @@
 #include <sqlite3.h>
 #include <string_view>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace dbase {
 
@@ -40,13 +39,11 @@ namespace {
 struct Table {
     sqlite3_vtab base; // first, as SQLite expects
     std::shared_ptr<const DbfFile> file;
+    TableProvider* provider = nullptr;
+    std::string name; // the table's name in SQL
+
     // By column, built at the first samekey on it: an index lives and dies with its snapshot.
     std::map<int, std::unique_ptr<KeyIndex>> keyIndexes;
-};
-
-struct LikeConstraint {
-    const DbfField* field = nullptr;
-    BytePattern pattern;
 };
 
 struct Cursor {
@@ -55,9 +52,9 @@ struct Cursor {
     const DbfFile* file = nullptr;
     std::uint32_t record = 0;
     std::uint32_t end = 0;
-    std::vector<LikeConstraint> likes;
-    // The constraint searched through the whole buffer, or -1 when records are walked one by one.
-    int scanned = -1;
+    // What a record must meet to be a row: the LIKEs handed to xFilter, what the statement's
+    // clause requires.
+    std::optional<RecordFilter> filter;
     // With samekey: the records of its key in key order, and the position of the next one.
     std::optional<std::span<const std::uint32_t>> keyed;
     std::size_t keyedNext = 0;
@@ -65,122 +62,6 @@ struct Cursor {
 
 std::string_view fieldBytes(const DbfFile& file, std::uint32_t record, const DbfField& field) {
     return std::string_view(file.record(record) + field.offset, std::size_t(field.width));
-}
-
-bool isPad(char byte) {
-    return byte == ' ' || byte == '\0';
-}
-
-// ---------------------------------------------------------------------------------------------
-// The search of a '%literal%' pattern through the records' bytes.
-
-// Bytes that may fold to the literal byte `folded`: the same ASCII letter in either case, or any
-// byte from 80h up (accented letters). A superset: candidates are checked exactly afterwards.
-inline bool mayMatch(std::uint8_t byte, std::uint8_t folded) {
-    return (byte | 0x20) == (folded | 0x20) || byte >= 0x80;
-}
-
-// The first position from `at` (a byte offset from the first record) where the literal's first
-// letter and its letter at `anchor` may stand, or `limit` when there is none. Positions run up to
-// the last one whose anchor lies below `limit`.
-std::size_t nextCandidate(const std::uint8_t* base, std::size_t at, std::size_t limit,
-                          const BytePattern& pattern) {
-    const std::string& literal = pattern.containedLiteral();
-    const std::size_t anchor = pattern.anchorIndex();
-    if (limit <= anchor)
-        return limit;
-    const std::size_t last = limit - anchor - 1; // last position a match can start at
-    const auto first = static_cast<std::uint8_t>(literal.front());
-    const auto final = static_cast<std::uint8_t>(literal[anchor]);
-#if defined(__SSE2__)
-    const __m128i firstLower = _mm_set1_epi8(static_cast<char>(first | 0x20));
-    const __m128i finalLower = _mm_set1_epi8(static_cast<char>(final | 0x20));
-    const __m128i caseBit = _mm_set1_epi8(0x20);
-    const __m128i zero = _mm_setzero_si128();
-    while (at + 16 <= last + 1) {
-        const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
-        const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at + anchor));
-        const __m128i headHit = _mm_or_si128(
-            _mm_cmpeq_epi8(_mm_or_si128(head, caseBit), firstLower), _mm_cmplt_epi8(head, zero));
-        const __m128i tailHit = _mm_or_si128(
-            _mm_cmpeq_epi8(_mm_or_si128(tail, caseBit), finalLower), _mm_cmplt_epi8(tail, zero));
-        const int bits = _mm_movemask_epi8(_mm_and_si128(headHit, tailHit));
-        if (bits != 0)
-            return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(bits)));
-        at += 16;
-    }
-#endif
-    for (; at <= last; ++at)
-        if (mayMatch(base[at], first) && mayMatch(base[at + anchor], final))
-            return at;
-    return limit;
-}
-
-bool othersMatch(const Cursor& cursor, std::uint32_t record) {
-    for (std::size_t i = 0; i < cursor.likes.size(); ++i) {
-        if (int(i) == cursor.scanned)
-            continue;
-        const LikeConstraint& like = cursor.likes[i];
-        const std::string_view value =
-            withoutTrailingBlanks(fieldBytes(*cursor.file, record, *like.field));
-        if (!like.pattern.matches(value.data(), value.size()))
-            return false;
-    }
-    return true;
-}
-
-// The first live record from `record` that every constraint accepts, or cursor.end.
-std::uint32_t seek(const Cursor& cursor, std::uint32_t record) {
-    const DbfFile& file = *cursor.file;
-    if (cursor.scanned < 0) {
-        for (; record < cursor.end; ++record)
-            if (!file.isDeleted(record) && othersMatch(cursor, record))
-                return record;
-        return cursor.end;
-    }
-    const LikeConstraint& like = cursor.likes[std::size_t(cursor.scanned)];
-    const BytePattern& pattern = like.pattern;
-    const auto* base = reinterpret_cast<const std::uint8_t*>(file.records());
-    const std::size_t recordLength = file.recordLength();
-    const std::size_t fieldStart = like.field->offset;
-    const std::size_t fieldEnd = fieldStart + std::size_t(like.field->width);
-    const std::size_t shortest = pattern.shortestSpan();
-    if (shortest > std::size_t(like.field->width))
-        return cursor.end;
-    const std::size_t limit = std::size_t(cursor.end) * recordLength;
-    std::size_t at = std::size_t(record) * recordLength + fieldStart;
-    while (at < limit) {
-        const std::size_t found = nextCandidate(base, at, limit, pattern);
-        if (found >= limit)
-            return cursor.end;
-        const std::size_t candidateRecord = found / recordLength;
-        const std::size_t recordStart = candidateRecord * recordLength;
-        const std::size_t offset = found - recordStart;
-        if (offset < fieldStart) {
-            at = recordStart + fieldStart;
-            continue;
-        }
-        if (offset + shortest > fieldEnd) {
-            at = recordStart + recordLength + fieldStart;
-            continue;
-        }
-        const std::uint8_t* matchEnd =
-            pattern.literalEndAt(base + found, base + recordStart + fieldEnd);
-        if (!matchEnd) {
-            at = found + 1;
-            continue;
-        }
-        // The match must end inside the value, not in its trailing blanks.
-        bool inside = !isPad(static_cast<char>(matchEnd[-1]));
-        for (const std::uint8_t* after = matchEnd; !inside && after < base + recordStart + fieldEnd;
-             ++after)
-            inside = !isPad(static_cast<char>(*after));
-        const auto index = static_cast<std::uint32_t>(candidateRecord);
-        if (inside && base[recordStart] != '*' && othersMatch(cursor, index))
-            return index;
-        at = recordStart + recordLength + fieldStart;
-    }
-    return cursor.end;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -194,7 +75,7 @@ std::uint32_t nextKeyed(Cursor& cursor) {
     const std::span<const std::uint32_t> records = *cursor.keyed;
     while (cursor.keyedNext < records.size()) {
         const std::uint32_t record = records[cursor.keyedNext++];
-        if (othersMatch(cursor, record))
+        if (cursor.filter->accepts(record))
             return record;
     }
     return cursor.end;
@@ -202,7 +83,6 @@ std::uint32_t nextKeyed(Cursor& cursor) {
 
 // Starts the walk of the records whose `column` has the key `value`.
 int startKeyed(Cursor& cursor, int column, sqlite3_value* value) {
-    cursor.scanned = -1;
     cursor.keyedNext = 0;
     cursor.keyed = std::span<const std::uint32_t>();
     if (sqlite3_value_type(value) == SQLITE_NULL) {
@@ -305,6 +185,8 @@ int connect(sqlite3* database, void* aux, int argc, const char* const* argv, sql
     sqlite3_vtab_config(database, SQLITE_VTAB_DIRECTONLY);
     auto* table = new Table{};
     table->file = std::move(file);
+    table->provider = provider;
+    table->name = argv[2];
     *result = &table->base;
     return SQLITE_OK;
 }
@@ -365,10 +247,9 @@ int filter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
            sqlite3_value** argv) {
     auto* cursor = reinterpret_cast<Cursor*>(base);
     const DbfFile& file = *cursor->file;
-    cursor->likes.clear();
-    cursor->scanned = -1;
     cursor->keyed.reset();
     cursor->end = file.recordCount();
+    RecordFilter& records = cursor->filter.emplace(file);
     const bool keyed = idxNum > 0;
     const int likeCount = keyed ? argc - 1 : argc;
     const char* at = idxStr;
@@ -384,27 +265,26 @@ int filter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
         }
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
         const int bytes = sqlite3_value_bytes(argv[i]);
-        LikeConstraint like;
-        like.field = &file.fields()[std::size_t(column)];
-        like.pattern = LikePattern(std::string_view(text ? text : "", std::size_t(bytes)))
-                           .forCodePage(file.codePage());
-        if (like.pattern.matchesNothing()) {
+        BytePattern pattern = LikePattern(std::string_view(text ? text : "", std::size_t(bytes)))
+                                  .forCodePage(file.codePage());
+        if (pattern.matchesNothing()) {
             cursor->record = cursor->end;
             return SQLITE_OK;
         }
-        if (cursor->scanned < 0 && !like.pattern.containedLiteral().empty())
-            cursor->scanned = int(cursor->likes.size());
-        cursor->likes.push_back(std::move(like));
+        records.requireLike(file.fields()[std::size_t(column)], std::move(pattern));
     }
+    if (const WhereLikes* clause = cursor->table->provider->clauseOn(cursor->table->name))
+        records.requireClause(*clause);
     if (keyed)
         return startKeyed(*cursor, idxNum - 1, argv[argc - 1]);
-    cursor->record = seek(*cursor, 0);
+    cursor->record = records.next(0, cursor->end);
     return SQLITE_OK;
 }
 
 int next(sqlite3_vtab_cursor* base) {
     auto* cursor = reinterpret_cast<Cursor*>(base);
-    cursor->record = cursor->keyed ? nextKeyed(*cursor) : seek(*cursor, cursor->record + 1);
+    cursor->record =
+        cursor->keyed ? nextKeyed(*cursor) : cursor->filter->next(cursor->record + 1, cursor->end);
     return SQLITE_OK;
 }
 

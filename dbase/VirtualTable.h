@@ -8,6 +8,7 @@ struct sqlite3;
 namespace dbase {
 
 class DbfFile;
+class WhereLikes;
 
 // What the virtual-table module asks for when a table is created: the snapshot a key names.
 class TableProvider {
@@ -15,6 +16,9 @@ public:
     virtual ~TableProvider() = default;
     // The snapshot bound under `key`, or nullptr.
     virtual std::shared_ptr<const DbfFile> tableForKey(const std::string& key) = 0;
+    // The WHERE clause of the statement being run when it reads only the table named
+    // `tableName` and is made of LIKEs, or nullptr: the table skips the records it rejects.
+    virtual const WhereLikes* clauseOn(const std::string& tableName) = 0;
 };
 
 // The name under which the module is registered: CREATE VIRTUAL TABLE t USING zyq_dbf(key).

@@ -40,6 +40,11 @@ bool BytePattern::matches(const char* data, std::size_t length) const {
         m_elements, ByteText{begin, begin + length, m_folded, m_second}, AnyOne, AnyRun);
 }
 
+void BytePattern::findLeadingLetter() {
+    if (!m_elements.empty() && m_elements.front() >= 0)
+        m_leading = m_elements.front();
+}
+
 void BytePattern::findLiteral(bool ligatures) {
     const auto& e = m_elements;
     if (e.size() < 3 || e.front() != AnyRun || e.back() != AnyRun)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dbase {
@@ -14,6 +15,12 @@ class BytePattern {
 public:
     // True when the field bytes (trailing blanks already removed) match the whole pattern.
     bool matches(const char* data, std::size_t length) const;
+    // False when a field whose bytes, trailing blanks included, are `field` cannot match: a
+    // pattern that starts with a letter needs it (or a ligature that starts with it) first.
+    bool mayMatchField(std::string_view field) const {
+        return m_leading < 0 || field.empty() ||
+               m_folded[static_cast<std::uint8_t>(field.front())] == m_leading;
+    }
     // True when some letter of the pattern has no byte in the code page: nothing matches.
     bool matchesNothing() const { return m_matchesNothing; }
     // When the pattern is '%' + letters + '%', those letters as folded bytes; otherwise empty.
@@ -36,8 +43,10 @@ public:
 private:
     friend class LikePattern;
     void findLiteral(bool ligatures);
+    void findLeadingLetter();
 
     std::vector<std::int16_t> m_elements;
+    std::int16_t m_leading = AnyOne; // the first element when it is a letter
     const std::uint8_t* m_folded = nullptr;
     const std::uint8_t* m_second = nullptr;
     bool m_matchesNothing = false;

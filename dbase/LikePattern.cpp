@@ -138,6 +138,7 @@ BytePattern LikePattern::forCodePage(const CodePage& codePage) const {
         }
     }
     bytes.findLiteral(codePage.hasLigatures());
+    bytes.findLeadingLetter();
     return bytes;
 }
 

@@ -151,8 +151,10 @@ bool RecordFilter::holds(std::size_t index, const char* record) const {
     const Node& node = m_nodes[index];
     switch (node.kind) {
     case Node::Like: {
-        const std::string_view value = withoutTrailingBlanks(
-            std::string_view(record + node.field->offset, std::size_t(node.field->width)));
+        const std::string_view field(record + node.field->offset, std::size_t(node.field->width));
+        if (!node.pattern.mayMatchField(field))
+            return node.negated;
+        const std::string_view value = withoutTrailingBlanks(field);
         return node.pattern.matches(value.data(), value.size()) != node.negated;
     }
     case Node::All:

@@ -136,6 +136,7 @@ TEST_F(WhereLikesTest, SkippingGivesTheRowsOfThePlainEvaluation) {
         {"where titre like '%élève%' or motcle1 like '%ECOLE%'", 1},
         {"where titre like '%DOUCE%' or motcle2 like '%ROME%'", 2},
         {"where titre like '%OE%' or motcle1 like '%Œ%'", 3},
+        {"where motcle1 like 'oe%' or motcle1 like 'ecole' or motcle2 like 'Œ%'", 2},
         {"where titre like '%AE%' or motcle2 like 'PIERRE'", 3},
         {"where titre like '%E%' and not motcle1 like '%O%'", 2},
         {"where not (titre like '%EAU%' or motcle1 like '')", 9},

@@ -11,10 +11,10 @@ RowReader::RowReader(sqlite3_stmt* statement)
     : m_statement(statement), m_cells(std::size_t(sqlite3_column_count(statement))),
       m_integers(m_cells.size()) {}
 
-void RowReader::appendTo(ResultSet& result) {
+void RowReader::appendTo(RowSink& sink) {
     for (int column = 0; column < int(m_cells.size()); ++column)
         readCell(column);
-    result.addRow(m_cells.data());
+    sink.addRow(m_cells.data());
 }
 
 void RowReader::readCell(int column) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbase/ResultSet.h"
+#include "dbase/RowSink.h"
 
 #include <array>
 #include <vector>
@@ -9,16 +10,16 @@ struct sqlite3_stmt;
 
 namespace dbase {
 
-// Copies the rows of a prepared statement into a ResultSet, reading each cell the cheapest way
+// Hands the rows of a prepared statement to a RowSink, reading each cell the cheapest way
 // SQLite allows: a text in place, without the terminating copy that sqlite3_column_text makes
 // of a value that has none, and an integer printed here.
 class RowReader {
 public:
     explicit RowReader(sqlite3_stmt* statement);
 
-    // Appends the row the statement has just stepped to. Throws EDatabaseError when SQLite
+    // Hands over the row the statement has just stepped to. Throws EDatabaseError when SQLite
     // runs out of memory converting a cell.
-    void appendTo(ResultSet& result);
+    void appendTo(RowSink& sink);
 
 private:
     void readCell(int column);

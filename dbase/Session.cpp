@@ -87,11 +87,10 @@ struct Session::Impl : TableProvider {
     // `names` (internal name -> name as written) for the messages.
     std::string bindTables(std::string_view statement, const std::vector<SqlToken>& tokens,
                            std::map<std::string, std::string>& names);
-    std::unique_ptr<ResultSet> execute(std::string_view statement,
-                                       const std::vector<std::string>& parameters);
-    std::unique_ptr<ResultSet> run(sqlite3_stmt* prepared,
-                                   const std::vector<std::string>& parameters,
-                                   const std::map<std::string, std::string>& names);
+    void execute(std::string_view statement, const std::vector<std::string>& parameters,
+                 RowSink& sink);
+    void run(sqlite3_stmt* prepared, const std::vector<std::string>& parameters,
+             const std::map<std::string, std::string>& names, RowSink& sink);
     std::string translate(const std::string& message,
                           const std::map<std::string, std::string>& names) const {
         return translateSqliteError(message, names, refused);
@@ -270,9 +269,8 @@ std::string Session::Impl::bindTables(std::string_view statement,
     return sql;
 }
 
-std::unique_ptr<ResultSet> Session::Impl::run(sqlite3_stmt* prepared,
-                                              const std::vector<std::string>& parameters,
-                                              const std::map<std::string, std::string>& names) {
+void Session::Impl::run(sqlite3_stmt* prepared, const std::vector<std::string>& parameters,
+                        const std::map<std::string, std::string>& names, RowSink& sink) {
     const int expected = sqlite3_bind_parameter_count(prepared);
     if (std::size_t(expected) != parameters.size())
         throw EDatabaseError("La requête attend " + quantity(std::uint64_t(expected), "paramètre") +
@@ -288,7 +286,7 @@ std::unique_ptr<ResultSet> Session::Impl::run(sqlite3_stmt* prepared,
         const char* type = sqlite3_column_decltype(prepared, i);
         columns.push_back({name ? name : "", type ? type : ""});
     }
-    auto result = std::make_unique<ResultSet>(std::move(columns));
+    sink.begin(std::move(columns));
     RowReader reader(prepared);
     while (true) {
         const int step = sqlite3_step(prepared);
@@ -296,23 +294,46 @@ std::unique_ptr<ResultSet> Session::Impl::run(sqlite3_stmt* prepared,
             break;
         if (step != SQLITE_ROW)
             throw EDatabaseError(translate(sqlite3_errmsg(database), names));
-        reader.appendTo(*result);
+        reader.appendTo(sink);
     }
-    return result;
 }
+
+namespace {
+
+// Keeps every row of the statement.
+class ResultCollector : public RowSink {
+public:
+    void begin(std::vector<Column> columns) override {
+        m_result = std::make_unique<ResultSet>(std::move(columns));
+    }
+    void addRow(const ResultSet::Cell* cells) override { m_result->addRow(cells); }
+    std::unique_ptr<ResultSet> take() { return std::move(m_result); }
+
+private:
+    std::unique_ptr<ResultSet> m_result;
+};
+
+} // namespace
 
 std::unique_ptr<ResultSet> Session::execute(std::string_view statement,
                                             const std::vector<std::string>& parameters) {
+    ResultCollector collector;
+    execute(statement, parameters, collector);
+    return collector.take();
+}
+
+void Session::execute(std::string_view statement, const std::vector<std::string>& parameters,
+                      RowSink& sink) {
     try {
-        return m_impl->execute(statement, parameters);
+        m_impl->execute(statement, parameters, sink);
     } catch (const std::bad_alloc&) {
         // A result too large for memory (a join of two large tables) is the statement's fault.
         throw EDatabaseError("Mémoire insuffisante pour la requête");
     }
 }
 
-std::unique_ptr<ResultSet> Session::Impl::execute(std::string_view statement,
-                                                  const std::vector<std::string>& parameters) {
+void Session::Impl::execute(std::string_view statement, const std::vector<std::string>& parameters,
+                            RowSink& sink) {
     Impl& impl = *this;
     ++impl.statementCount;
     const std::vector<SqlToken> tokens = tokenizeSql(statement);
@@ -346,7 +367,7 @@ std::unique_ptr<ResultSet> Session::Impl::execute(std::string_view statement,
     impl.clause = WhereLikes::parse(tokens);
     if (impl.clause)
         impl.clauseTable = names.begin()->first;
-    return impl.run(prepared, parameters, names);
+    impl.run(prepared, parameters, names, sink);
 }
 
 } // namespace dbase

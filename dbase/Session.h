@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbase/ResultSet.h"
+#include "dbase/RowSink.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ public:
     // or refused statement, a second statement, a wrong number of parameters.
     std::unique_ptr<ResultSet> execute(std::string_view statement,
                                        const std::vector<std::string>& parameters = {});
+    // Runs the statement as above, handing its rows to `sink` as they come instead of keeping
+    // them. A failure after some rows throws once `sink` has taken them.
+    void execute(std::string_view statement, const std::vector<std::string>& parameters,
+                 RowSink& sink);
 
     // Code page for tables whose language-driver byte names none (00h or unknown); 1252 unless
     // set. Throws EDatabaseError for a code page the engine does not know.

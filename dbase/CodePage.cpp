@@ -271,9 +271,22 @@ void CodePage::appendUtf8(std::string_view bytes, std::string& out) const {
 }
 
 std::size_t CodePage::writeUtf8(std::string_view bytes, char* out) const {
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
     char* at = out;
-    for (const char c : bytes) {
-        const auto byte = static_cast<std::uint8_t>(c);
+    std::size_t next = 0;
+    while (next < bytes.size()) {
+        std::uint64_t word;
+        // Eight ASCII bytes, most of any text, are their own UTF-8.
+        if (next + sizeof word <= bytes.size()) {
+            std::memcpy(&word, bytes.data() + next, sizeof word);
+            if ((word & HighBits) == 0) {
+                std::memcpy(at, &word, sizeof word);
+                at += sizeof word;
+                next += sizeof word;
+                continue;
+            }
+        }
+        const auto byte = static_cast<std::uint8_t>(bytes[next++]);
         // All three bytes, whatever the length: cheaper than a copy of variable length.
         std::memcpy(at, m_utf8[byte].data(), LongestUtf8);
         at += m_utf8Length[byte];

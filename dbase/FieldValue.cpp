@@ -23,6 +23,26 @@ std::string_view withoutTrailingBlanks(std::string_view bytes) {
     return bytes.substr(0, length);
 }
 
+CharacterValue characterValue(std::string_view bytes) {
+    const std::string_view value = withoutTrailingBlanks(bytes);
+    // Whole words, the last one overlapping the one before it: one pass, no byte loop.
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    std::uint64_t high = 0;
+    std::uint64_t word;
+    if (value.size() >= sizeof word) {
+        for (std::size_t at = 0; at + sizeof word <= value.size(); at += sizeof word) {
+            std::memcpy(&word, value.data() + at, sizeof word);
+            high |= word;
+        }
+        std::memcpy(&word, value.data() + value.size() - sizeof word, sizeof word);
+        high |= word;
+    } else {
+        for (const char c : value)
+            high |= static_cast<std::uint8_t>(c);
+    }
+    return {value, (high & HighBits) == 0};
+}
+
 NumberValue parseNumber(std::string_view bytes) {
     std::size_t begin = 0;
     while (begin < bytes.size() && (bytes[begin] == ' ' || bytes[begin] == '\0'))

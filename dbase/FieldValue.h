@@ -10,6 +10,14 @@ namespace dbase {
 // The field's bytes without their trailing blanks (and the NULs some writers pad with).
 std::string_view withoutTrailingBlanks(std::string_view bytes);
 
+// A character field's value: its bytes without trailing blanks, and whether all of them are
+// ASCII, and so already UTF-8.
+struct CharacterValue {
+    std::string_view bytes;
+    bool ascii;
+};
+CharacterValue characterValue(std::string_view bytes);
+
 // A number field: all blanks, '*' fill or anything unreadable gives Null.
 struct NumberValue {
     enum Kind { Null, Integer, Real } kind = Null;

@@ -293,13 +293,15 @@ int eof(sqlite3_vtab_cursor* base) {
     return cursor->record >= cursor->end;
 }
 
-void resultText(sqlite3_context* context, const Cursor& cursor, std::string_view bytes) {
+// `ascii`: no byte of `bytes` is above 7Fh.
+void resultText(sqlite3_context* context, const Cursor& cursor, std::string_view bytes,
+                bool ascii) {
     if (bytes.empty()) {
         // A null pointer would make the value NULL.
         sqlite3_result_text(context, "", 0, SQLITE_STATIC);
         return;
     }
-    if (CodePage::isAscii(bytes)) {
+    if (ascii) {
         // The snapshot outlives every statement that reads it.
         sqlite3_result_text(context, bytes.data(), int(bytes.size()), SQLITE_STATIC);
         return;
@@ -325,9 +327,11 @@ int column(sqlite3_vtab_cursor* base, sqlite3_context* context, int index) {
     const DbfField& field = cursor->file->fields()[std::size_t(index)];
     const std::string_view bytes = fieldBytes(*cursor->file, cursor->record, field);
     switch (field.type) {
-    case 'C':
-        resultText(context, *cursor, withoutTrailingBlanks(bytes));
+    case 'C': {
+        const CharacterValue value = characterValue(bytes);
+        resultText(context, *cursor, value.bytes, value.ascii);
         break;
+    }
     case 'N':
     case 'F': {
         const NumberValue number = parseNumber(bytes);
@@ -355,11 +359,13 @@ int column(sqlite3_vtab_cursor* base, sqlite3_context* context, int index) {
             sqlite3_result_int(context, logical);
         break;
     }
-    case 'M':
-        resultText(context, *cursor, cursor->file->memo(bytes));
+    case 'M': {
+        const std::string_view memo = cursor->file->memo(bytes);
+        resultText(context, *cursor, memo, CodePage::isAscii(memo));
         break;
+    }
     default:
-        resultText(context, *cursor, bytes);
+        resultText(context, *cursor, bytes, CodePage::isAscii(bytes));
         break;
     }
     return SQLITE_OK;

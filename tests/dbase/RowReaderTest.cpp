@@ -20,4 +20,20 @@ TEST_F(RowReaderTest, CellsReadAsSqlitePrintsThem) {
     EXPECT_FALSE(nulls->isNull(0, 1));
 }
 
+// Values of every length up to two words and a half, plain or with one accented letter at each
+// place, in a field wider than all of them: each comes back as it was written.
+TEST_F(RowReaderTest, AccentedLettersAnywhereInACellComeBackAsWritten) {
+    std::vector<std::string> values;
+    for (std::size_t length = 1; length <= 20; ++length) {
+        values.push_back(std::string(length, 'a'));
+        for (std::size_t at = 0; at < length; ++at)
+            values.push_back(std::string(at, 'b') + "é" + std::string(length - at - 1, 'c'));
+    }
+    std::vector<Row> records;
+    for (const std::string& value : values)
+        records.push_back({encode(value, 1252)});
+    writeTable("mots.dbf", {{"MOT", 'C', 24}}, records);
+    EXPECT_EQ(rows("select MOT from 'mots.dbf'"), values);
+}
+
 } // namespace

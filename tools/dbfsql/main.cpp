@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -33,11 +34,12 @@ public:
             size += cells[c].null ? 0 : cells[c].size;
         if (m_used + size > BlockSize)
             flush();
-        char* at = reserve(size);
+        char* at = reserve(size + WordSize);
         for (std::size_t c = 0; c < m_columnCount; ++c) {
             if (!cells[c].null && cells[c].size > 0) {
                 std::memcpy(at, cells[c].data, cells[c].size);
-                blankBreaks(at, cells[c].size);
+                if (mayHoldBreaks(at, cells[c].size))
+                    blankBreaks(at, cells[c].size);
                 at += cells[c].size;
             }
             *at++ = c + 1 < m_columnCount ? '\t' : '\n';
@@ -53,30 +55,33 @@ public:
 
 private:
     static constexpr std::size_t BlockSize = 1 << 20;
+    static constexpr std::size_t WordSize = sizeof(std::uint64_t);
 
     // Tabs and line breaks inside a cell would split it: they print as blanks.
     static void blankBreaks(char* text, std::size_t size) {
-        if (!mayHoldBreaks(text, size))
-            return;
         for (std::size_t i = 0; i < size; ++i)
             if (text[i] == '\t' || text[i] == '\n' || text[i] == '\r')
                 text[i] = ' ';
     }
 
-    // False when no byte of the text is below 0Eh, as tabs and line breaks are: eight at a time.
+    // False when no byte of the text is below 0Eh, as tabs and line breaks are: eight at a time,
+    // the last word read past the text, in the buffer's slack, with those bytes made blanks.
     static bool mayHoldBreaks(const char* text, std::size_t size) {
         constexpr std::uint64_t Ones = 0x0101010101010101u;
         constexpr std::uint64_t HighBits = 0x8080808080808080u;
-        std::size_t at = 0;
-        for (; at + sizeof Ones <= size; at += sizeof Ones) {
+        for (std::size_t at = 0; at < size; at += WordSize) {
             std::uint64_t word;
-            std::memcpy(&word, text + at, sizeof word);
+            std::memcpy(&word, text + at, WordSize);
+            if (size - at < WordSize) {
+                const unsigned past = unsigned(8 * (WordSize - (size - at)));
+                const std::uint64_t kept = std::endian::native == std::endian::little
+                                               ? ~std::uint64_t(0) >> past
+                                               : ~std::uint64_t(0) << past;
+                word = (word & kept) | (Ones * ' ' & ~kept);
+            }
             if (((word - Ones * 0x0E) & ~word & HighBits) != 0)
                 return true;
         }
-        for (; at < size; ++at)
-            if (static_cast<unsigned char>(text[at]) < 0x0E)
-                return true;
         return false;
     }
 

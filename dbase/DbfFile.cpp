@@ -3,6 +3,7 @@
 #include "dbase/CodePage.h"
 #include "dbase/EngineMessage.h"
 #include "dbase/FileLookup.h"
+#include "dbase/RangeReader.h"
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
+#include <system_error>
 #include <time.h>
 #include <unistd.h>
 
@@ -249,7 +251,13 @@ void DbfFile::read(int descriptor) {
     std::copy_n(m_bytes.get(), headerRead, bytes.get());
     m_bytes = std::move(bytes);
     const std::size_t rest = announced - headerRead;
-    const std::size_t got = readUpTo(descriptor, m_bytes.get() + headerRead, rest, m_displayName);
+    std::size_t got = 0;
+    try {
+        got = readRanges(descriptor, m_bytes.get() + headerRead, rest, headerRead);
+    } catch (const std::system_error& error) {
+        throw EDatabaseError("Table illisible : '" + m_displayName + "' (" +
+                             systemError(error.code().value()) + ")");
+    }
     if (got < rest) {
         // Shrunk while it was read.
         m_size = headerRead + got;

@@ -1,5 +1,6 @@
 #include "dbase/FieldValue.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -14,8 +15,15 @@ std::string_view withoutTrailingBlanks(std::string_view bytes) {
     while (length >= sizeof Blanks) {
         std::uint64_t last;
         std::memcpy(&last, bytes.data() + length - sizeof last, sizeof last);
-        if ((last | Blanks) != Blanks)
-            break;
+        // Zero bytes where the word holds a blank or a NUL.
+        const std::uint64_t kept = (last | Blanks) ^ Blanks;
+        if (kept != 0) {
+            // The blanks at the word's end are the zero bytes on its side of the last kept one.
+            const int blanks = std::endian::native == std::endian::little
+                                   ? std::countl_zero(kept) / 8
+                                   : std::countr_zero(kept) / 8;
+            return bytes.substr(0, length - std::size_t(blanks));
+        }
         length -= sizeof last;
     }
     while (length > 0 && (bytes[length - 1] == ' ' || bytes[length - 1] == '\0'))

@@ -148,6 +148,9 @@ TEST_F(WhereLikesTest, SkippingGivesTheRowsOfThePlainEvaluation) {
          "(motcle2 like 'F%' or motcle2 not like '%O%')",
          1},
         {"where titre like '%  %' or titre like '% ' or titre like ' %'", 1},
+        // A letter the code page cannot write matches nothing.
+        {"where titre like '%Ж%' or motcle1 like '%EAU%'", 1},
+        {"where not titre like '%Ж%' and motcle1 like 'E%'", 3},
         {"where titre like '%L''EAU%' or motcle1 like '%L''EAU%'", 1},
         {"where \"TITRE\" like '%EAU%' or [motcle1] like '%EAU%'", 1},
         {"as l where l.titre like '%D%' or l.motcle2 like '%D%' order by titre desc limit 3", 3},

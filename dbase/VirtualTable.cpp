@@ -15,6 +15,7 @@
 #include "dbase/DbfFile.h"
 #include "dbase/FieldValue.h"
 #include "dbase/KeyIndex.h"
+#include "dbase/LikeFunction.h"
 #include "dbase/LikePattern.h"
 #include "dbase/RecordFilter.h"
 #include "dbase/SameKeyFunction.h"
@@ -265,6 +266,12 @@ int filter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
         }
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
         const int bytes = sqlite3_value_bytes(argv[i]);
+        if (bytes > MaxLikePatternLength) {
+            // The function's own refusal, which the table's matching stands in for.
+            sqlite3_free(base->pVtab->zErrMsg);
+            base->pVtab->zErrMsg = sqlite3_mprintf("LIKE or GLOB pattern too complex");
+            return SQLITE_ERROR;
+        }
         BytePattern pattern = LikePattern(std::string_view(text ? text : "", std::size_t(bytes)))
                                   .forCodePage(file.codePage());
         if (pattern.matchesNothing()) {

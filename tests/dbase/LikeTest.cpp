@@ -3,6 +3,7 @@
 #include "DbfFixture.h"
 #include "dbase/CodePage.h"
 #include "dbase/Folding.h"
+#include "dbase/LikeFunction.h"
 #include "dbase/LikePattern.h"
 
 #include <cstring>
@@ -209,6 +210,18 @@ TEST_F(LikePushdownTest, EscapeFormMatchesWildcardsLiterally) {
               Lines{"A_B"});
     EXPECT_EQ(errorOf("select * from 'document.dbf' where sujet like 'a' escape 'xy'"),
               "Le caractère d'échappement de LIKE doit être un seul caractère");
+}
+
+TEST_F(LikePushdownTest, APatternTooLongIsRefusedAsTheFunctionRefusesIt) {
+    writeDocuments({"EAU"});
+    const std::string pattern(std::size_t(dbase::MaxLikePatternLength) + 1, '%');
+    for (const std::string left : {"sujet", "sujet || ''"})
+        EXPECT_EQ(errorOf("select * from 'document.dbf' where " + left + " like '" + pattern + "'"),
+                  "Motif LIKE ou GLOB trop long")
+            << left;
+    EXPECT_EQ(
+        rows("select NUMERO from 'document.dbf' where sujet like '" + pattern.substr(1) + "'"),
+        Lines{"D1"});
 }
 
 TEST_F(LikePushdownTest, CodePagesOfTheDosEraMatchTheirAccentedBytes) {

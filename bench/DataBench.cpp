@@ -7,13 +7,13 @@
 //     subject follow, with the mean number of rows they find; and the same for keys that no
 //     row holds, which is the cost of finding a key alone.
 // Prints one "name value" line per figure, for bench/data.sh to put into ratios.
+#include "bench/Timing.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TQuery.h"
 #include "platform/data/TTable.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -22,21 +22,6 @@
 #include <string>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double seconds(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double best(int runs, const std::function<void()>& work) {
-    double fastest = 1e9;
-    for (int i = 0; i < runs; ++i)
-        fastest = std::min(fastest, seconds(work));
-    return fastest;
-}
 
 // The process's peak resident size in bytes, as the kernel counts it.
 long long peakResidentBytes() {

@@ -5,10 +5,10 @@
 //   (d) the first search, which reads the file,
 // and prints a/b, a/c and d. It also writes NATIVE_DB, native tables of document.dbf, livres.dbf
 // and descript.dbf, for the shell's turn.
+#include "bench/Timing.h"
 #include "dbase/Session.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -19,22 +19,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double seconds(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The best of `runs` timings: the least disturbed by the rest of the machine.
-double best(int runs, const std::function<void()>& work) {
-    double fastest = 1e9;
-    for (int i = 0; i < runs; ++i)
-        fastest = std::min(fastest, seconds(work));
-    return fastest;
-}
 
 void check(int result, sqlite3* database) {
     if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW) {

@@ -19,13 +19,8 @@ small=${2:-10000}
 large=${3:-1000000}
 word=${4:-EAU}
 
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-cmake --build "$build" --target data_bench engine_bench makecatalogue >/dev/null
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. bench/common.sh
+build_targets data_bench engine_bench makecatalogue
 # The figure named $2 in the output $1 of data_bench.
 figure() { awk -v key="$2" '$1 == key { print $2 }' <<<"$1"; }
 

@@ -12,13 +12,8 @@ build=${1:-build/release}
 rows=${2:-1000000}
 word=${3:-EAU}
 
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-cmake --build "$build" --target engine_bench dbfsql makecatalogue >/dev/null
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. bench/common.sh
+build_targets engine_bench dbfsql makecatalogue
 "$build/tools/makecatalogue/makecatalogue" --synthetic "$rows" "$work/catalogue"
 table="$work/catalogue/document.dbf"
 size=$(stat -c %s "$table")

@@ -232,6 +232,18 @@ private:
         }
     }
 
+    // A name, maybe qualified, with its arguments if any: a table-valued function or a table.
+    void nameWithArguments() {
+        name();
+        if (acceptSymbol('.'))
+            name();
+        if (acceptSymbol('(')) {
+            if (!atSymbol(')'))
+                expressionList();
+            expectSymbol(')');
+        }
+    }
+
     void inList() {
         if (acceptSymbol('(')) {
             if (isOneOf(peek(), {"SELECT", "WITH", "VALUES"}))
@@ -241,14 +253,7 @@ private:
             expectSymbol(')');
             return;
         }
-        name();
-        if (acceptSymbol('.'))
-            name();
-        if (acceptSymbol('(')) {
-            if (!atSymbol(')'))
-                expressionList();
-            expectSymbol(')');
-        }
+        nameWithArguments();
     }
 
     // Operands joined by the operators that give values.
@@ -570,14 +575,7 @@ private:
             alias();
             return;
         }
-        name();
-        if (acceptSymbol('.'))
-            name();
-        if (acceptSymbol('(')) {
-            if (!atSymbol(')'))
-                expressionList();
-            expectSymbol(')');
-        }
+        nameWithArguments();
         alias();
         if (accept("INDEXED")) {
             expect("BY");

@@ -101,8 +101,8 @@ private:
         m_used = 0;
     }
 
-    std::unique_ptr<char[]> m_buffer;
-    std::size_t m_capacity = 0;
+    std::unique_ptr<char[]> m_buffer = std::make_unique_for_overwrite<char[]>(BlockSize);
+    std::size_t m_capacity = BlockSize;
     std::size_t m_used = 0;
     std::size_t m_columnCount = 0;
 };

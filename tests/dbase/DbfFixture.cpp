@@ -56,6 +56,11 @@ void DbfFixture::writeDocuments(const std::vector<std::string>& subjectsUtf8) {
     ::writeDocuments(QStringLiteral("document.dbf"), rows);
 }
 
+void DbfFixture::writeDescriptors(const std::string& name) {
+    writeTable(name, {{"MOT", 'C', 50}, {"CODEMICRO", 'C', 6}, {"NIVEAU", 'C', 10}},
+               {{"EAU", "SCI", "01"}, {"VOLCAN", "SCI", "0102"}, {"ROMAN", "LIT", "01"}});
+}
+
 std::string DbfFixture::readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;

@@ -30,6 +30,8 @@ protected:
                     const std::vector<Row>& rows, int languageDriver = 0x57);
     // document.dbf, the documents table of the programs, with the given subjects.
     void writeDocuments(const std::vector<std::string>& subjectsUtf8);
+    // The descriptors table under `name`: EAU and VOLCAN of code SCI, ROMAN of code LIT.
+    void writeDescriptors(const std::string& name);
 
     static std::string readBytes(const std::string& path);
     static void writeBytes(const std::string& path, const std::string& bytes);

@@ -13,8 +13,7 @@ protected:
     void SetUp() override {
         DbfFixture::SetUp();
         writeDocuments({"L'EAU DOUCE", "LES VOLCANS", "CHÂTEAU D'EAU"});
-        writeTable("descript.dbf", {{"MOT", 'C', 50}, {"CODEMICRO", 'C', 6}, {"NIVEAU", 'C', 10}},
-                   {{"EAU", "SCI", "01"}, {"VOLCAN", "SCI", "0102"}, {"ROMAN", "LIT", "01"}});
+        writeDescriptors("descript.dbf");
     }
 };
 
